@@ -16,7 +16,7 @@
 #include "engine/cpu_seat.h"
 #include "engine/headless_ports.h"
 #include "engine/sound_effects.h"
-#include "engine/state/memory_records.h"
+#include "state/memory_records.h"
 #include "engine/table.h"
 #include "hand/win_check.h"
 #include "hand/win_evaluation.h"

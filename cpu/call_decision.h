@@ -2,7 +2,7 @@
 // A CPU seat's answer to a tile on offer: chi, pon or kan by fixed tests on
 // its plan, value tiles, dora and standing (no search, no randomness), and
 // every win it is offered.
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 
 namespace mj::cpu {
 

@@ -3,7 +3,7 @@
 // with its answers.
 #include <array>
 
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 
 namespace mj::cpu {
 

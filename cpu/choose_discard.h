@@ -2,7 +2,7 @@
 // The CPU's choice of discard: a hand plan with its own order, the rated
 // choice without one, and defence when another seat threatens.
 #include "common/random_source.h"
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 
 namespace mj::cpu {
 

@@ -3,7 +3,7 @@
 #include "cpu/choose_discard.h"
 #include "cpu/decide_riichi.h"
 #include "cpu/open_riichi_waits.h"
-#include "engine/state/riichi_conditions.h"
+#include "state/riichi_conditions.h"
 
 namespace mj::cpu {
 namespace {

@@ -2,7 +2,7 @@
 // A CPU seat's whole discard step: riichi opinion, the discard itself, the
 // riichi declaration it asks for, and the care taken against open riichi.
 #include "common/random_source.h"
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 
 namespace mj::cpu {
 

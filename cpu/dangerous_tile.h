@@ -2,7 +2,7 @@
 // Whether a discard looks likely to feed an opponent: a riichi seat, or an
 // open hand whose melds show a one-suit or terminal hand.
 #include "cpu/dora_kinds.h"
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 
 namespace mj::cpu {
 

@@ -2,7 +2,7 @@
 // The riichi opinion: which discard leaves the hand ready with the best
 // waits, and whether those waits are worth declaring.
 #include "common/random_source.h"
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 
 namespace mj::cpu {
 

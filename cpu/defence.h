@@ -3,7 +3,7 @@
 // which tile then goes.
 #include "common/random_source.h"
 #include "cpu/discard_context.h"
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 
 namespace mj::cpu {
 

@@ -4,7 +4,7 @@
 #include "common/random_source.h"
 #include "cpu/dora_kinds.h"
 #include "cpu/unseen_table.h"
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 
 namespace mj::cpu {
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "cpu/kind_set.h"
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 
 namespace mj::cpu {
 

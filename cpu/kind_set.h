@@ -2,7 +2,7 @@
 // A set of tile kinds 1-34 as bits, for tests that run in the CPU's inner loops.
 #include <cstdint>
 
-#include "engine/state/tile_types.h"
+#include "state/tile_types.h"
 
 namespace mj::cpu {
 

@@ -1,7 +1,7 @@
 #include "cpu/open_riichi_waits.h"
 
 #include "cpu/discard_context.h"
-#include "engine/state/riichi_conditions.h"
+#include "state/riichi_conditions.h"
 #include "hand/hand_shape.h"
 
 namespace mj::cpu {

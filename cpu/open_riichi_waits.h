@@ -2,7 +2,7 @@
 // A seat in open riichi shows its hand: never feed it a winning tile while
 // another tile will do.
 #include "common/random_source.h"
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 
 namespace mj::cpu {
 

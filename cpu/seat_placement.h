@@ -1,6 +1,6 @@
 #pragma once
 // Where a seat stands by score.
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 
 namespace mj::cpu {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 
 namespace mj::cpu {
 

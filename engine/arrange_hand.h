@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 
 namespace mj::engine {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Which calls a seat may make on a tile: chi, pon and the open kan on another
 // seat's discard; the concealed and added kans on its own drawn tile.
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 
 namespace mj::engine {
 

@@ -4,7 +4,7 @@
 
 #include "engine/game_over.h"
 #include "engine/game_record.h"
-#include "engine/state/record_events.h"
+#include "state/record_events.h"
 #include "engine/sound_effects.h"
 #include "engine/table.h"
 #include "engine/wall.h"

@@ -2,7 +2,7 @@
 // Carrying out a chosen call: the tiles move into a meld, the record gets its
 // entry, and the caller is left at its discard (after a kan: with its
 // replacement draw pending). Timers, sounds and the view are the caller's.
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 
 namespace mj::engine {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 
 namespace mj::engine {
 

@@ -3,7 +3,7 @@
 // text record does (the tiles of every call, the kind of every kan).
 #include "engine/execute_call.h"
 #include "engine/final_result.h"
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 
 namespace mj::engine {
 

@@ -1,8 +1,8 @@
 // Opening the table and ending the game.
 #include "engine/final_result.h"
 #include "engine/game_record.h"
-#include "engine/state/rating.h"
-#include "engine/state/record_events.h"
+#include "state/rating.h"
+#include "state/record_events.h"
 #include "engine/table.h"
 #include "engine/timing.h"
 #include "rules/rule_values.h"

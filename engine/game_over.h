@@ -1,6 +1,6 @@
 #pragma once
 #include "common/dialogs.h"
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 
 namespace mj::engine {
 

@@ -6,7 +6,7 @@
 
 #include "common/clock.h"
 #include "engine/final_result.h"
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 
 namespace mj::engine {
 

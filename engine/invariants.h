@@ -3,7 +3,7 @@
 // tests check it after each tick.
 #include <string>
 
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 
 namespace mj::engine {
 

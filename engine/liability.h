@@ -1,6 +1,6 @@
 #pragma once
 // Liability (包) for a yakuman: the seat that fed the set which made it possible pays.
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 
 namespace mj::engine {
 

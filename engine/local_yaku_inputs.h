@@ -3,7 +3,7 @@
 // how a hand was played: the kans of the current turn and the last copy
 // waited on at a riichi. The turn cycle sets discardAfterKan itself, at the
 // replacement draw; the riichi's fixing discard asks for the last copy.
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 
 namespace mj::engine {
 

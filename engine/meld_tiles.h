@@ -3,7 +3,7 @@
 // and calledSets in step.
 #include <initializer_list>
 
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 
 namespace mj::engine {
 

@@ -2,7 +2,7 @@
 // The per-hand buffer of action entries ("1G5m", "2d東", …).
 #include <string>
 
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 
 namespace mj::engine {
 

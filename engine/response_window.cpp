@@ -1,7 +1,7 @@
 // The answers to a tile on offer and the window that settles them.
 #include "engine/calls.h"
 #include "engine/claim_priority.h"
-#include "engine/state/record_events.h"
+#include "state/record_events.h"
 #include "engine/record_entries.h"
 #include "engine/table.h"
 #include "engine/wall.h"

@@ -2,8 +2,8 @@
 // Riichi on the table state: the stake and what the declaring discard fixes
 // (who may declare is in riichi_conditions.h). The table wraps these with its
 // sounds and view.
-#include "engine/state/riichi_conditions.h"
-#include "engine/state/table_state.h"
+#include "state/riichi_conditions.h"
+#include "state/table_state.h"
 
 namespace mj::engine {
 

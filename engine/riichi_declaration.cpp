@@ -3,7 +3,7 @@
 #include "engine/riichi.h"
 #include "engine/seat_check.h"
 #include "engine/sound_effects.h"
-#include "engine/state/record_events.h"
+#include "state/record_events.h"
 #include "engine/table.h"
 
 namespace mj::engine {

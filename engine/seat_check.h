@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/state/seat_helpers.h"
+#include "state/seat_helpers.h"
 
 namespace mj::engine {
 

@@ -4,7 +4,7 @@
 // kind of seat it is.
 #include <optional>
 
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 
 namespace mj::engine {
 

@@ -16,8 +16,8 @@
 #include "engine/record_file.h"
 #include "engine/tenhou_log.h"
 #include "engine/seat_controller.h"
-#include "engine/state/records_port.h"
-#include "engine/state/table_state.h"
+#include "state/records_port.h"
+#include "state/table_state.h"
 #include "engine/wall_message.h"
 #include "hand/win_evaluator.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 
 namespace mj::engine {
 

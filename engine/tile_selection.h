@@ -3,7 +3,7 @@
 // option a hand tile belongs to, and which tiles that option raises.
 #include <vector>
 
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 
 namespace mj::engine {
 

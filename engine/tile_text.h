@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/state/tile_types.h"
+#include "state/tile_types.h"
 
 namespace mj::engine {
 

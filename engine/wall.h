@@ -4,7 +4,7 @@
 #include <array>
 
 #include "common/random_source.h"
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 
 namespace mj::engine {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Is the seat's hand in positions 1-14, with its melds, a winning shape?
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 
 namespace mj::hand {
 

@@ -4,7 +4,7 @@
 // first (ascending), else sequences first (ascending, then descending); among
 // the pair candidates of a pass the best ScoreDecomposition wins, the first
 // one found on a tie.
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 
 namespace mj::hand {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The search behind both decompositions, on count vectors, for the
 // completeness test's rare cases and for the table state entry points.
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 
 namespace mj::hand {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Counting dora, ura dora and red fives for a won hand.
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 
 namespace mj::hand {
 

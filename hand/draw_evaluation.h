@@ -1,7 +1,7 @@
 #pragma once
 // A hand that ended without a winner: who is tenpai, which abortive ending it
 // was, and who made nagashi mangan.
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 #include "hand/win_evaluator.h"
 
 namespace mj::hand {

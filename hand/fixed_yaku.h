@@ -4,7 +4,7 @@
 // tiles (positions 1-13 and the melds), the hand holds that yaku.
 #include <array>
 
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 
 namespace mj::hand {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The fu of a won hand, from the decomposition the evaluation chose.
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 
 namespace mj::hand {
 

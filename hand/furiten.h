@@ -1,6 +1,6 @@
 #pragma once
 // Furiten of a seat that wants to win on the tile in its position 14.
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 
 namespace mj::hand {
 

@@ -2,7 +2,7 @@
 // "三飜", "二十六飜": a han count as the yaku lines and limit labels write it.
 #include <string_view>
 
-#include "engine/state/fixed_text.h"
+#include "state/fixed_text.h"
 
 namespace mj::hand {
 

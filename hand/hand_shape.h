@@ -2,7 +2,7 @@
 // The fast entry points of hand reading: everything a completeness or wait
 // test needs, as count vectors. Built once from the table state, then changed
 // tile by tile by callers that try many hands (the CPU's discard search).
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 #include "hand/kind_list.h"
 
 namespace mj::hand {

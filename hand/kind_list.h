@@ -4,7 +4,7 @@
 #include <array>
 #include <cstddef>
 
-#include "engine/state/tile_types.h"
+#include "state/tile_types.h"
 
 namespace mj::hand {
 

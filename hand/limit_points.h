@@ -2,7 +2,7 @@
 // The value of a hand from its han and fu: the limit table (満貫打ち切り) or
 // the open-ended count (青天井).
 #include "common/money.h"
-#include "engine/state/score_state.h"
+#include "state/score_state.h"
 #include "rules/rule_set.h"
 
 namespace mj::hand {

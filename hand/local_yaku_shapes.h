@@ -1,7 +1,7 @@
 #pragma once
 // The shapes of the local yaku that read a decomposition, shared by the win
 // evaluation, the fixed-yaku test and the choice among decompositions.
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 #include "hand/yaku_checks.h"
 
 namespace mj::hand {

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "engine/state/seat_helpers.h"
+#include "state/seat_helpers.h"
 #include "hand/tile_counts.h"
 
 namespace mj::hand {

@@ -1,6 +1,6 @@
 #pragma once
 // The shape behind 平和: positions 1-13 hold the hand, 14 the winning tile.
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 
 namespace mj::hand {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Scoring a confirmed win: han, experience and display lines per yaku, the
 // limit label and the points owed before honba and deposits.
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 
 namespace mj::hand {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/state/record_events.h"
+#include "state/record_events.h"
 #include "hand/chombo_penalty.h"
 #include "hand/draw_evaluation.h"
 #include "hand/scoring.h"

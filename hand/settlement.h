@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "common/result.h"
-#include "engine/state/records_port.h"
-#include "engine/state/table_state.h"
+#include "state/records_port.h"
+#include "state/table_state.h"
 #include "hand/win_evaluator.h"
 
 namespace mj::hand {

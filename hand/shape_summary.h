@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 #include "hand/hand_shape.h"
 #include "hand/suit_table.h"
 

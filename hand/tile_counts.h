@@ -1,7 +1,7 @@
 #pragma once
 // Counting a seat's tiles by kind. A kan counts 3, like a pon, so a hand with
 // kans still reads as fourteen tiles in shape terms.
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 
 namespace mj::hand {
 

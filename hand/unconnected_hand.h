@@ -1,7 +1,7 @@
 #pragma once
 // The shape of the first-draw local yakuman: fourteen tiles none of which
 // can join another in a set.
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 
 namespace mj::hand {
 

@@ -1,6 +1,6 @@
 #pragma once
 // How many copies of a kind a seat cannot see.
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 
 namespace mj::hand {
 

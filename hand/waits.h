@@ -1,7 +1,7 @@
 #pragma once
 // Which kinds complete a seat's thirteen tiles, and whether a riichi seat's
 // concealed kan would change them.
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 #include "hand/kind_list.h"
 
 namespace mj::hand {

@@ -1,6 +1,6 @@
 #pragma once
 // The win checks the turn cycle runs after every draw and every discard.
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 #include "hand/win_evaluator.h"
 
 namespace mj::hand {

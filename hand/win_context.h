@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <optional>
 
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 #include "hand/fixed_yaku.h"
 #include "hand/yaku_checks.h"
 

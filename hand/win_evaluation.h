@@ -1,7 +1,7 @@
 #pragma once
 // The win evaluation: is the seat's complete hand a valid win, and which yaku
 // does it hold?
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 #include "hand/win_evaluator.h"
 
 namespace mj::hand {

@@ -2,7 +2,7 @@
 // The seam between the win checks and the yaku evaluation: the checks decide
 // who may try to win, the evaluator decides whether the hand is a valid win
 // and fills the seat's yaku list.
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 
 namespace mj::hand {
 

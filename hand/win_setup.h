@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/result.h"
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 
 namespace mj::hand {
 

@@ -3,7 +3,7 @@
 // Pure functions: the win evaluation and the fixed-yaku test share them.
 #include <cstdint>
 
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 
 namespace mj::hand {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The codes a yaku list holds. Names follow the yaku they stand for.
-#include "engine/state/win_state.h"
+#include "state/win_state.h"
 
 namespace mj::hand::yaku {
 

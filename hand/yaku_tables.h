@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/state/win_state.h"
+#include "state/win_state.h"
 
 namespace mj::hand {
 

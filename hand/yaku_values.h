@@ -3,7 +3,7 @@
 // experience of its line.
 #include <cstdint>
 
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 
 namespace mj::hand {
 

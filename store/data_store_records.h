@@ -1,6 +1,6 @@
 #pragma once
 // The statistics and yaku counts of a game, kept in the data file.
-#include "engine/state/records_port.h"
+#include "state/records_port.h"
 #include "store/data_store.h"
 
 namespace mj::store {

@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "engine/state/player_types.h"
+#include "state/player_types.h"
 #include "store/data_store.h"
 
 namespace mj::store {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/money.h"
-#include "engine/state/records_port.h"
+#include "state/records_port.h"
 
 namespace mj::store {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/random_source.h"
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 #include "tests/engine/call_fixtures.h"
 #include "tests/support/tile_notation.h"
 

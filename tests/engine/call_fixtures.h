@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 #include "tests/support/tile_notation.h"
 
 namespace mj::test {

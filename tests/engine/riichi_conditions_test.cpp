@@ -1,4 +1,4 @@
-#include "engine/state/riichi_conditions.h"
+#include "state/riichi_conditions.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 #include "tests/support/tile_notation.h"
 
 namespace mj::hand::fixture {

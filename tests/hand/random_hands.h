@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 
 namespace mj::hand::reference {
 

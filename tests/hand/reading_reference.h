@@ -4,7 +4,7 @@
 // searches, and an independent split into sets and a pair.
 #include <cstddef>
 
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 #include "hand/decomposition_search.h"
 #include "hand/hand_shape.h"
 #include "hand/kind_list.h"

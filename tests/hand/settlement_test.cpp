@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/state/memory_records.h"
+#include "state/memory_records.h"
 #include "hand/win_evaluation.h"
 #include "hand/yaku_codes.h"
 #include "tests/support/tile_notation.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 #include "hand/win_evaluation.h"
 #include "hand/win_setup.h"
 #include "tests/support/tile_notation.h"

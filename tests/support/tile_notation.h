@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 
 namespace mj::test {
 

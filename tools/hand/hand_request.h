@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/result.h"
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 #include "tools/hand/query_registry.h"
 
 namespace mj::tools {

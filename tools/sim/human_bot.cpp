@@ -1,6 +1,6 @@
 #include "tools/sim/human_bot.h"
 
-#include "engine/state/riichi_conditions.h"
+#include "state/riichi_conditions.h"
 #include "engine/tile_selection.h"
 #include "hand/hand_shape.h"
 

@@ -9,7 +9,7 @@
 #include "common/headless_dialogs.h"
 #include "common/random_source.h"
 #include "engine/headless_ports.h"
-#include "engine/state/memory_records.h"
+#include "state/memory_records.h"
 #include "engine/table.h"
 #include "engine/table_dump.h"
 #include "hand/win_evaluation.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/result.h"
-#include "engine/state/seat_helpers.h"
+#include "state/seat_helpers.h"
 #include "engine/wall_message.h"
 #include "rules/rule_set.h"
 

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/state/seat_helpers.h"
+#include "state/seat_helpers.h"
 #include "tools/sim/human_bot.h"
 #include "tools/sim/sim_options.h"
 

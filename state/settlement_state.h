@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "common/money.h"
-#include "engine/state/seat_helpers.h"
+#include "state/seat_helpers.h"
 
 namespace mj {
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <utility>
 
-#include "engine/state/records_port.h"
+#include "state/records_port.h"
 
 namespace mj {
 

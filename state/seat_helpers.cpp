@@ -1,4 +1,4 @@
-#include "engine/state/seat_helpers.h"
+#include "state/seat_helpers.h"
 
 namespace mj {
 

@@ -1,4 +1,4 @@
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 
 namespace mj {
 

@@ -1,8 +1,8 @@
-#include "engine/state/seat_helpers.h"
+#include "state/seat_helpers.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/state/tile_types.h"
+#include "state/tile_types.h"
 
 namespace mj {
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "common/money.h"
-#include "engine/state/fixed_text.h"
-#include "engine/state/win_state.h"
+#include "state/fixed_text.h"
+#include "state/win_state.h"
 
 namespace mj {
 

@@ -1,6 +1,6 @@
-#include "engine/state/record_events.h"
+#include "state/record_events.h"
 
-#include "engine/state/rating.h"
+#include "state/rating.h"
 
 namespace mj {
 namespace {

@@ -2,7 +2,7 @@
 // Who may declare riichi now. Kept with the table state so that every layer
 // that decides for a seat (the CPU, the human's buttons, the turn cycle)
 // asks the same question.
-#include "engine/state/table_state.h"
+#include "state/table_state.h"
 
 namespace mj {
 

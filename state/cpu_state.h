@@ -2,7 +2,7 @@
 // What the CPU seats remember within a hand. Cleared with the rest of the hand.
 #include <cstdint>
 
-#include "engine/state/seat_helpers.h"
+#include "state/seat_helpers.h"
 
 namespace mj {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "common/money.h"
-#include "engine/state/player_types.h"
-#include "engine/state/records_port.h"
+#include "state/player_types.h"
+#include "state/records_port.h"
 
 namespace mj {
 

@@ -11,16 +11,16 @@
 #include <vector>
 
 #include "common/money.h"
-#include "engine/state/call_state.h"
-#include "engine/state/cpu_state.h"
-#include "engine/state/human_state.h"
-#include "engine/state/local_yaku_state.h"
-#include "engine/state/player_types.h"
-#include "engine/state/score_state.h"
-#include "engine/state/seat_helpers.h"
-#include "engine/state/settlement_state.h"
-#include "engine/state/tile_types.h"
-#include "engine/state/win_state.h"
+#include "state/call_state.h"
+#include "state/cpu_state.h"
+#include "state/human_state.h"
+#include "state/local_yaku_state.h"
+#include "state/player_types.h"
+#include "state/score_state.h"
+#include "state/seat_helpers.h"
+#include "state/settlement_state.h"
+#include "state/tile_types.h"
+#include "state/win_state.h"
 #include "rules/rule_set.h"
 
 namespace mj {

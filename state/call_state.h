@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/state/seat_helpers.h"
-#include "engine/state/tile_types.h"
+#include "state/seat_helpers.h"
+#include "state/tile_types.h"
 
 namespace mj {
 

@@ -1,4 +1,4 @@
-#include "engine/state/memory_records.h"
+#include "state/memory_records.h"
 
 namespace mj {
 

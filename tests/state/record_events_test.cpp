@@ -1,4 +1,4 @@
-#include "engine/state/record_events.h"
+#include "state/record_events.h"
 
 #include <gtest/gtest.h>
 

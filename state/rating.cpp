@@ -1,4 +1,4 @@
-#include "engine/state/rating.h"
+#include "state/rating.h"
 
 #include <cmath>
 
