@@ -139,6 +139,12 @@ void MainMenu::keyPressEvent(QKeyEvent* event) {
   }
 }
 
+void MainMenu::showEvent(QShowEvent* event) {
+  // The labels take no focus: the keys go to the menu itself.
+  setFocus(Qt::ActiveWindowFocusReason);
+  QWidget::showEvent(event);
+}
+
 void MainMenu::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);

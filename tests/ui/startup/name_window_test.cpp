@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -121,6 +122,15 @@ TEST_F(NameWindowTest, ChecksTheTypedNameBeforeUsingIt) {
       EXPECT_TRUE(*store.VerifyChecksum());
     }
   }
+}
+
+TEST_F(NameWindowTest, EnterInTheNameStartsAsTheButtonDoes) {
+  auto w = Open();
+  Names(*w)->setEditText("花子");
+  QTest::keyClick(Names(*w)->lineEdit(), Qt::Key_Return);
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_EQ(w->humanUserCode(), 2);
+  EXPECT_EQ(Names(*w)->count(), 2);  // typing adds nothing to the list
 }
 
 TEST_F(NameWindowTest, ANewPlayerBeyondTheLastHumanCodeIsRefused) {
