@@ -23,8 +23,11 @@ class TableView {
   virtual void DoraFlipped(int /*slot*/) {}
   // A seat took a tile into its drawn position (live or replacement draw).
   virtual void TileDrawn(int /*seat*/, bool /*replacement*/) {}
-  // A seat made a call: its meld is shown, the called tile leaves the river.
-  virtual void CallMade(int /*seat*/) {}
+  // A seat put a tile in its river (the hand is arranged again).
+  virtual void TileDiscarded(int /*seat*/) {}
+  // A seat made a call (kind 1 チー, 2 ポン, 3 カン): its meld is shown, the
+  // called tile leaves the river.
+  virtual void CallMade(int /*seat*/, int /*kind*/) {}
   // The remaining-tiles caption changed.
   virtual void WallCountChanged() {}
   // A seat put out its riichi stick (yellow for an open riichi) and paid for
