@@ -33,6 +33,7 @@ struct TablePorts {
   Records& records;
   hand::WinEvaluator& evaluator;
   LanLink* lan = nullptr;  // only in a LAN game
+  RecordSink* recordSink = nullptr;  // null: the game record goes to files
 };
 
 // The player's options the table reads.
@@ -146,6 +147,9 @@ class Table {
   PerSeat<SeatController*> seats_{};
   GameEvents noEvents_;
   GameEvents* events_ = &noEvents_;
+  RecordSink& RecordTarget() { return ports_.recordSink != nullptr ? *ports_.recordSink : files_; }
+
+  TextFiles files_;
   RecordFile recordFile_;
   TenhouLog tenhouLog_;
   bool keepTenhouLog_ = false;  // the record is on: the game also goes out as a tenhou.net/6 log
