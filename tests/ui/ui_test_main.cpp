@@ -1,17 +1,15 @@
-// The window tests' main: one QApplication on the offscreen platform, so the
-// tests run without a display.
+// The windows' tests run under one QApplication, offscreen unless told
+// otherwise, with the Japanese font the program uses.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
-#include <cstdlib>
-
 #include "ui/japanese_font.h"
 
 int main(int argc, char** argv) {
-  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  ::testing::InitGoogleTest(&argc, argv);
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   app.setFont(mj::ui::JapaneseFont(14));
-  ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
