@@ -16,13 +16,11 @@ TEST(TableShot, AGameUnderWay) {
   TableSetup setup = test::FourPlayers(true);
   setup.rules.value[57] = 1;
   test::TableWindowFixture f(setup, 11);
-  f.window.resize(kTableSize.toSize());
+  f.window.resize(qEnvironmentVariableIntValue("TSUBAKIYA_TABLE_SHOT_WIDTH") > 0 ? QSize(qEnvironmentVariableIntValue("TSUBAKIYA_TABLE_SHOT_WIDTH"), qEnvironmentVariableIntValue("TSUBAKIYA_TABLE_SHOT_HEIGHT")) : kTableSize.toSize());
   f.window.show();
   f.window.OpenTable();
   const int steps = qEnvironmentVariableIntValue("TSUBAKIYA_TABLE_SHOT_STEPS");
   f.TickUntil([&] { return f.window.Table().State().riverCount[4] >= (steps > 0 ? steps : 9); });
-  const qreal dpr = qEnvironmentVariableIsSet("TSUBAKIYA_TABLE_SHOT_DPR") ? qEnvironmentVariable("TSUBAKIYA_TABLE_SHOT_DPR").toDouble() : 1.0;
-  (void)dpr;
   ASSERT_TRUE(f.window.grab().save(path));
 }
 

@@ -8,9 +8,9 @@
 
 namespace mj::ui {
 
-QtSounds::QtSounds(bool enabled, const std::array<std::string, kSoundEffects + 1>& paths, QObject* parent)
+QtSounds::QtSounds(bool enabled, const std::array<std::string, kSoundCount + 1>& paths, QObject* parent)
     : QObject(parent), enabled_(enabled), paths_(paths) {
-  for (int n = 1; n <= kSoundEffects; ++n) {
+  for (int n = 1; n <= kSoundCount; ++n) {
     auto* player = new QSoundEffect(this);
     NameControl(player, QStringLiteral("MMControl1"), n);
     players_[static_cast<std::size_t>(n)] = player;
@@ -18,7 +18,7 @@ QtSounds::QtSounds(bool enabled, const std::array<std::string, kSoundEffects + 1
 }
 
 void QtSounds::Play(int effect) {
-  if (!enabled_ || effect < 1 || effect > kSoundEffects) return;
+  if (!enabled_ || effect < 1 || effect > kSoundCount) return;
   const std::string& path = paths_[static_cast<std::size_t>(effect)];
   if (path.empty() || !QFileInfo(ToQt(path)).isFile()) return;
   QSoundEffect* player = players_[static_cast<std::size_t>(effect)];

@@ -64,13 +64,17 @@ void TableCanvas::resizeEvent(QResizeEvent* event) {
 
 void TableCanvas::SetWallpaper(const QPixmap& wallpaper) {
   wallpaper_ = wallpaper;
+  background_ = QPixmap();
   update();
 }
 
-void TableCanvas::paintEvent(QPaintEvent* event) {
-  QPainter p(this);
-  p.setClipRegion(event->region());
+void TableCanvas::DrawBackground() {
+  const qreal dpr = devicePixelRatioF();
+  background_ = QPixmap(size() * dpr);
+  background_.setDevicePixelRatio(dpr);
+  QPainter p(&background_);
   if (!wallpaper_.isNull()) {
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawPixmap(rect(), wallpaper_);
     return;
   }
@@ -80,6 +84,15 @@ void TableCanvas::paintEvent(QPaintEvent* event) {
   cloth.setColorAt(0, QColor(30, 112, 72));
   cloth.setColorAt(1, QColor(12, 60, 38));
   p.fillRect(rect(), cloth);
+}
+
+void TableCanvas::paintEvent(QPaintEvent* event) {
+  if (background_.isNull() || background_.deviceIndependentSize().toSize() != size() ||
+      background_.devicePixelRatio() != devicePixelRatioF()) {
+    DrawBackground();
+  }
+  QPainter p(this);
+  for (const QRect& r : event->region()) p.drawPixmap(r, background_, QRectF(QPointF(r.topLeft()) * background_.devicePixelRatio(), QSizeF(r.size()) * background_.devicePixelRatio()));
 }
 
 void TableCanvas::mousePressEvent(QMouseEvent* event) {

@@ -33,11 +33,13 @@ class TableCanvas final : public QWidget {
 
  private:
   void Fit(QWidget* child) const;
+  void DrawBackground();
 
   QSizeF logicalSize_;
   double scale_ = 1;
   QPointF offset_;
   QPixmap wallpaper_;
+  QPixmap background_;  // the cloth or the wallpaper at the widget's size, drawn once per size
 };
 
 }  // namespace mj::ui
