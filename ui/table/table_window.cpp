@@ -21,7 +21,7 @@
 #include "ui/table/tile_view.h"
 #include "ui/tiles/tile_art.h"
 #include "ui/tiles/tile_images.h"
-#include "ui/window_font.h"
+#include "ui/program_title.h"
 
 namespace mj::ui {
 namespace {
@@ -70,7 +70,7 @@ TableWindow::TableWindow(const TableSetup& setup, TableServices services, QWidge
   NameControl(this, QStringLiteral("Form1"));
   timers_->setParent(this);
   sounds_->setParent(this);
-  title_ = QStringLiteral("つばきや Ver.2.03") + ToQt(setup.titleSuffix);
+  title_ = TitleWithVersion() + ToQt(setup.titleSuffix);
   setWindowTitle(title_);
   TableState& s = table_.State();
   s.players = setup.players;

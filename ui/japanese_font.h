@@ -1,0 +1,17 @@
+#pragma once
+// Japanese text in every window: the family is named, not left to Qt's
+// fallback, which picks a different (sometimes Chinese) face on each machine.
+#include <QFont>
+#include <QStringList>
+
+namespace mj::ui {
+
+inline QFont JapaneseFont(int pixelSize, QFont::Weight weight = QFont::Normal) {
+  QFont font;
+  font.setFamilies({QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAGothic")});
+  font.setPixelSize(pixelSize);
+  font.setWeight(weight);
+  return font;
+}
+
+}  // namespace mj::ui
