@@ -6,9 +6,15 @@
 
 namespace mj::ui {
 
-inline QFont JapaneseFont(int pixelSize, QFont::Weight weight = QFont::Normal) {
+inline QFont JapaneseFont() {
   QFont font;
   font.setFamilies({QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAGothic")});
+  font.setStyleHint(QFont::SansSerif);
+  return font;
+}
+
+inline QFont JapaneseFont(int pixelSize, QFont::Weight weight = QFont::Normal) {
+  QFont font = JapaneseFont();
   font.setPixelSize(pixelSize);
   font.setWeight(weight);
   return font;

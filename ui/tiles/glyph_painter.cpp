@@ -4,7 +4,7 @@
 #include <QPainterPath>
 #include <algorithm>
 
-#include "ui/window_font.h"
+#include "ui/japanese_font.h"
 
 namespace mj::ui {
 namespace {
