@@ -8,7 +8,7 @@ namespace mj::ui {
 
 inline QFont JapaneseFont() {
   QFont font;
-  font.setFamilies({QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAGothic"), QStringLiteral("IPAPGothic")});
+  font.setFamilies({QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAGothic")});
   font.setStyleHint(QFont::SansSerif);
   return font;
 }

@@ -1,5 +1,5 @@
 // The windows' tests run under one QApplication, offscreen unless told
-// otherwise, with the Japanese font the program uses.
+// otherwise, with the program's Japanese font.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,6 +10,6 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  app.setFont(mj::ui::JapaneseFont(14));
+  QApplication::setFont(mj::ui::JapaneseFont(14));
   return RUN_ALL_TESTS();
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The result windows the table opens over itself, shown modally: the hand
-// result after each settlement and the final result at the end of the game.
+// The hand and final result windows as the table opens them: modal over the
+// table, or, in a watched game, closing by themselves after a while.
 #include <filesystem>
 
 #include "common/clock.h"
@@ -12,19 +12,22 @@ namespace mj::ui {
 
 class ShownResults final : public ResultWindows {
  public:
-  // A game played here: screenshots go to the session's data folder.
-  ShownResults(const Session& session, Dialogs& dialogs, Clock& clock);
-  // A watched game: each window closes itself after autoCloseMs (0: stays).
-  ShownResults(std::filesystem::path dataFolder, Dialogs& dialogs, Clock& clock, int autoCloseMs);
+  // autoCloseMs 0: each window waits for the player.
+  ShownResults(std::filesystem::path dataFolder, Dialogs& dialogs, Clock& clock, int autoCloseMs = 0)
+      : dataFolder_(std::move(dataFolder)), dialogs_(dialogs), clock_(clock), autoCloseMs_(autoCloseMs) {}
+  ShownResults(const Session& session, Dialogs& dialogs, Clock& clock)
+      : ShownResults(session.dataFolder, dialogs, clock) {}
 
   void ShowHandResult(QWidget* table, const TableState& state) override;
   void ShowFinalResult(QWidget* table, const TableState& state, const engine::FinalResult& result) override;
 
  private:
+  void Run(QDialog& window) const;
+
   std::filesystem::path dataFolder_;
   Dialogs& dialogs_;
   Clock& clock_;
-  int autoCloseMs_ = 0;
+  int autoCloseMs_;
 };
 
 }  // namespace mj::ui

@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QStringList>
 #include <algorithm>
 
 #include "ui/japanese_font.h"
@@ -11,7 +10,7 @@ namespace mj::ui {
 namespace {
 
 QPainterPath Outline(const QString& text) {
-  QFont font = TableFont();
+  QFont font = JapaneseFont();
   font.setPixelSize(100);
   QPainterPath path;
   path.addText(0, 0, font, text);
@@ -19,8 +18,6 @@ QPainterPath Outline(const QString& text) {
 }
 
 }  // namespace
-
-QFont TableFont() { return JapaneseFont(); }
 
 void PaintGlyph(QPainter& painter, const QString& text, const QRectF& box, QColor colour, const GlyphFit& fit) {
   const QPainterPath path = Outline(text);
