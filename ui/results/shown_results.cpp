@@ -1,14 +1,13 @@
 #include "ui/results/shown_results.h"
 
-#include <QTimer>
-
 #include "ui/results/final_result_window.h"
 #include "ui/results/hand_result_window.h"
+#include "ui/results/result_style.h"
 
 namespace mj::ui {
 
 void ShownResults::Run(QDialog& window) const {
-  if (autoCloseMs_ > 0) QTimer::singleShot(autoCloseMs_, &window, &QDialog::accept);
+  if (autoCloseMs_ > 0) CloseAfter(&window, autoCloseMs_);
   window.exec();
 }
 
