@@ -1,5 +1,6 @@
 #include "hand/hand_shape.h"
 
+#include <bit>
 #include <cstddef>
 
 #include "hand/decomposition_search.h"
@@ -41,8 +42,8 @@ KindMask SearchWaits(HandShape shape) {
 
 KindList KindsOf(KindMask mask) {
   KindList list;
-  for (int k = 1; k <= kKindCount; ++k) {
-    if ((mask & KindBit(k)) != 0) list.Add(static_cast<TileCode>(k));
+  for (KindMask left = mask & (KindBit(kKindCount + 1) - 2); left != 0; left &= left - 1) {
+    list.Add(static_cast<TileCode>(std::countr_zero(left)));
   }
   return list;
 }

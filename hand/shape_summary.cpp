@@ -145,6 +145,15 @@ PassBits PassesWithFifth(const ShapeSummary& s, int g, int kind) {
 // Kinds of group g that complete the hand when added to it, the other
 // groups contributing `others`.
 KindMask GroupWaits(const ShapeSummary& s, const Groups& groups, int g, PassBits others) {
+  if (g < 3) {
+    // Every pass's bit 0 and bit 1 agree: bit 0 stands for triplets first.
+    const std::uint32_t growth = SuitGrowthPasses(groups.key[Index(g)]);
+    std::uint32_t kinds = 0;
+    if ((others & 0b0001) != 0) kinds |= growth & 0x1FF;
+    if ((others & 0b0100) != 0) kinds |= growth >> 9 & 0x1FF;
+    if ((others & 0b1000) != 0) kinds |= growth >> 18 & 0x1FF;
+    return static_cast<KindMask>(kinds) << (9 * g + 1);
+  }
   const int first = g == 3 ? kEast : 9 * g + 1;
   const int last = g == 3 ? kRed : first + 8;
   KindMask held = 0;
