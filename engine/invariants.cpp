@@ -1,6 +1,7 @@
 #include "engine/invariants.h"
 
 #include <array>
+#include <cstdint>
 
 #include "engine/wall.h"
 #include "rules/rule_values.h"
@@ -33,31 +34,34 @@ std::string CheckTableInvariants(const TableState& s, Money startingTotal) {
   }
   if (s.handNumber == 99) return {};
 
-  std::array<int, kCodeSlots> inWall{};
-  for (int i = 1; i <= kWallSize; ++i) ++inWall[static_cast<std::size_t>(s.wallTiles[static_cast<std::size_t>(i)])];
-  std::array<int, kCodeSlots> inPlay{};
+  // The wall's copies of each code less those in play: none may go below 0.
+  // One tally for both, and the test over all codes at once.
+  std::array<std::int16_t, kCodeSlots> spare{};
+  for (int i = 1; i <= kWallSize; ++i) ++spare[static_cast<std::size_t>(s.wallTiles[static_cast<std::size_t>(i)])];
   int tilesInPlay = 0;
-  auto count = [&](TileCode t, int sign) {
+  auto count = [&](TileCode t) {
     if (t == 0) return;
-    inPlay[static_cast<std::size_t>(t)] += sign;
-    tilesInPlay += sign;
+    --spare[static_cast<std::size_t>(t)];
+    ++tilesInPlay;
   };
   for (int seat = 1; seat <= kSeats; ++seat) {
     const auto i = static_cast<std::size_t>(seat);
     int concealed = 0;
     for (int pos = 1; pos <= kHandPositions; ++pos) {
-      count(s.handTiles[i][static_cast<std::size_t>(pos)], 1);
+      count(s.handTiles[i][static_cast<std::size_t>(pos)]);
       concealed += s.handTiles[i][static_cast<std::size_t>(pos)] != 0;
     }
-    for (int pos = kFirstMeldPosition; pos <= kLastMeldPosition; ++pos) count(s.meldTiles[i][static_cast<std::size_t>(pos)], 1);
+    for (int pos = kFirstMeldPosition; pos <= kLastMeldPosition; ++pos) count(s.meldTiles[i][static_cast<std::size_t>(pos)]);
     for (int n = 1; n <= s.riverCount[i]; ++n) {
       // A called tile sits in the caller's meld and stays in the river too.
-      if (!s.riverTakenByCall[i][static_cast<std::size_t>(n)]) count(s.riverTiles[i][static_cast<std::size_t>(n)], 1);
+      if (!s.riverTakenByCall[i][static_cast<std::size_t>(n)]) count(s.riverTiles[i][static_cast<std::size_t>(n)]);
     }
     if (concealed + 3 * FilledMelds(s, seat) > 14) return "seat " + std::to_string(seat) + " holds more than 14 tiles";
   }
-  for (int code = 1; code < kCodeSlots; ++code) {
-    if (inPlay[static_cast<std::size_t>(code)] > inWall[static_cast<std::size_t>(code)]) {
+  bool overdrawn = false;
+  for (int code = 1; code < kCodeSlots; ++code) overdrawn |= spare[static_cast<std::size_t>(code)] < 0;
+  for (int code = 1; overdrawn && code < kCodeSlots; ++code) {
+    if (spare[static_cast<std::size_t>(code)] < 0) {
       return "tile code " + std::to_string(code) + " is in play more often than the wall holds it";
     }
   }
