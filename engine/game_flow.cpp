@@ -39,7 +39,7 @@ void Table::OpenTable() {
   s.handNumber = 1;
   s.honba = 0;
   s.depositSticks = 0;
-  recordFile_ = RecordFile(options_.recordPath);
+  recordFile_ = RecordFile(options_.recordPath, RecordTarget());
   recordFile_.Test(ports_.dialogs, true);
   s.recordPath = recordFile_.Path();
   keepTenhouLog_ = s.isMaster && recordFile_.IsOpen() && options_.recordOutput;
@@ -67,7 +67,7 @@ void Table::OpenTable() {
 void Table::ChangeOptions(TableOptions options) {
   options_ = std::move(options);
   if (!state_.mode.isLanGame) state_.stepInterval = static_cast<std::int16_t>(TurnInterval(options_.discardSpeed, false));
-  recordFile_ = RecordFile(options_.recordPath);
+  recordFile_ = RecordFile(options_.recordPath, RecordTarget());
   recordFile_.Test(ports_.dialogs, false);
   state_.recordPath = recordFile_.Path();
 }
@@ -114,7 +114,7 @@ void Table::WriteTenhouLog() {
   const std::size_t dot = path.find_last_of('.');
   const std::size_t slash = path.find_last_of('/');
   if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) path.erase(dot);
-  RecordFile json(path + ".json", RecordFile::Encoding::Utf8Lf);
+  RecordFile json(path + ".json", RecordTarget(), RecordFile::Encoding::Utf8Lf);
   json.Append({tenhouLog_.Build(state_, FormatRecordDate(ports_.clock.Now())).dump()}, ports_.dialogs);
 }
 

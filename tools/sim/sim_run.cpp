@@ -1,10 +1,11 @@
 #include "tools/sim/sim_run.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "common/clock.h"
@@ -183,9 +184,12 @@ bool PlayGame(const SimOptions& options, int game, SimSummary& summary, DigestFe
     p.rating = 1500.0f;
     p.isCpu = true;
   }
-  engine::HumanSeat human(sounds);
-  HumanBot bot(table, summary.humanBot);
-  if (options.humanBot) bot.TakeSeat(human);
+  std::optional<engine::HumanSeat> human;
+  std::optional<HumanBot> bot;
+  if (options.humanBot) {
+    human.emplace(table, sounds, dialogs);
+    bot.emplace(table, *human, summary.humanBot);
+  }
   if (game == 0 && options.wall) table.SetNextWall(*options.wall);
   const Money startingTotal = StartingScore(s.rules) * kSeats;
 
@@ -205,7 +209,7 @@ bool PlayGame(const SimOptions& options, int game, SimSummary& summary, DigestFe
     } else {
       return fail(step, "waiting with no timer running");
     }
-    if (options.humanBot) bot.Act();
+    if (bot) bot->Act();
     const std::string broken = engine::CheckTableInvariants(s, startingTotal);
     if (!broken.empty()) return fail(step, broken);
   }
