@@ -1,6 +1,5 @@
 #include "hand/hand_shape.h"
 
-#include <bit>
 #include <cstddef>
 
 #include "hand/decomposition_search.h"
@@ -40,14 +39,6 @@ KindMask SearchWaits(HandShape shape) {
   return mask;
 }
 
-KindList KindsOf(KindMask mask) {
-  KindList list;
-  for (KindMask left = mask & (KindBit(kKindCount + 1) - 2); left != 0; left &= left - 1) {
-    list.Add(static_cast<TileCode>(std::countr_zero(left)));
-  }
-  return list;
-}
-
 }  // namespace
 
 bool IsKokushiShape(const TileCounts& counts) {
@@ -75,8 +66,8 @@ bool IsCompleteShape(const HandShape& shape) {
 }
 
 KindList WaitingKindsOf(const HandShape& shape) {
-  if (const std::optional<KindMask> fast = WaitsFromTables(SummaryOf(shape))) return KindsOf(*fast);
-  return KindsOf(SearchWaits(shape));
+  if (const std::optional<KindMask> fast = WaitsFromTables(SummaryOf(shape))) return KindsOfMask(*fast);
+  return KindsOfMask(SearchWaits(shape));
 }
 
 bool IsCompleteAt(const TableState& state, int seat) {
@@ -86,9 +77,9 @@ bool IsCompleteAt(const TableState& state, int seat) {
 
 KindList WaitingKindsAt(const TableState& state, int seat) {
   if (const std::optional<KindMask> fast = WaitsFromTables(SummaryOf(state, seat, kHandPositions - 1))) {
-    return KindsOf(*fast);
+    return KindsOfMask(*fast);
   }
-  return KindsOf(SearchWaits(WaitShapeOf(state, seat)));
+  return KindsOfMask(SearchWaits(WaitShapeOf(state, seat)));
 }
 
 }  // namespace mj::hand

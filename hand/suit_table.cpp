@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <memory>
+#include <cstdlib>
+#include <new>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -216,16 +217,22 @@ std::uint32_t WorkOutGrowth(int key5) {
   return entry;
 }
 
-// Filled as keys come up; racing threads write the same value.
-std::atomic<std::uint32_t>* GrowthEntries() {
-  static const std::unique_ptr<std::atomic<std::uint32_t>[]> entries(new std::atomic<std::uint32_t>[Index(kPow5[9])]{});
-  return entries.get();
+// Filled as keys come up; racing threads write the same value. Zeroed by
+// calloc, the pages of keys that never come up are never touched.
+// Kept for the whole run, like the tables.
+std::uint32_t* GrowthEntries() {
+  static std::uint32_t* const entries = [] {
+    void* block = std::calloc(Index(kPow5[9]), sizeof(std::uint32_t));
+    if (block == nullptr) throw std::bad_alloc();
+    return static_cast<std::uint32_t*>(block);
+  }();
+  return entries;
 }
 
 }  // namespace
 
 std::uint32_t SuitGrowthPasses(int key5) {
-  std::atomic<std::uint32_t>& slot = GrowthEntries()[Index(key5)];
+  const std::atomic_ref<std::uint32_t> slot(GrowthEntries()[Index(key5)]);
   std::uint32_t entry = slot.load(std::memory_order_relaxed);
   if ((entry & kGrowthKnown) == 0) {
     entry = WorkOutGrowth(key5);

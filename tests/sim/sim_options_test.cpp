@@ -74,6 +74,15 @@ TEST(SimRun, ThreadsChangeNeitherTheSummaryNorTheHandsLog) {
   EXPECT_FALSE(oneThread.empty());
 }
 
+TEST(SimRun, TheChecksLeaveThePlayAlone) {
+  const Result<SimOptions> unchecked = ParseSimOptions({"--games", "3", "--seed", "9", "--no-checks"});
+  ASSERT_TRUE(unchecked.ok());
+  ASSERT_FALSE(unchecked->checks);
+  SimOptions checked = *unchecked;
+  checked.checks = true;
+  EXPECT_EQ(RunSimulation(*unchecked, nullptr).digest, RunSimulation(checked, nullptr).digest);
+}
+
 TEST(SimOptions, RefusesBadArgumentsByName) {
   struct Row {
     std::vector<std::string> args;

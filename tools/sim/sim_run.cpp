@@ -210,6 +210,7 @@ bool PlayGame(const SimOptions& options, int game, SimSummary& summary, DigestFe
       return fail(step, "waiting with no timer running");
     }
     if (bot) bot->Act();
+    if (!options.checks) continue;
     const std::string broken = engine::CheckTableInvariants(s, startingTotal);
     if (!broken.empty()) return fail(step, broken);
   }
