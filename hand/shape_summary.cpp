@@ -53,10 +53,17 @@ constexpr KindMask Gather(std::uint64_t highBits, int w) {
 struct Tally {
   std::array<KindMask, 4> atLeast{};
   explicit Tally(const ShapeSummary& s) {
+    // In locals: gathered straight into the array, each word would wait for
+    // the store of the one before.
+    KindMask once = 0, twice = 0, thrice = 0, four = 0;
     for (int w = 0; w < kWords; ++w) {
       const std::uint64_t word = Word(s, w);
-      for (int n = 0; n < 4; ++n) atLeast[Index(n)] |= Gather(AtLeast(word, n + 1), w);
+      once |= Gather(AtLeast(word, 1), w);
+      twice |= Gather(AtLeast(word, 2), w);
+      thrice |= Gather(AtLeast(word, 3), w);
+      four |= Gather(AtLeast(word, 4), w);
     }
+    atLeast = {once, twice, thrice, four};
   }
   KindMask Exactly(int n) const { return atLeast[Index(n - 1)] & ~(n < 4 ? atLeast[Index(n)] : 0); }
 };

@@ -1,6 +1,8 @@
 #include "hand/win_context.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "hand/win_evaluator.h"
 
@@ -35,9 +37,18 @@ SeatTally TallySeat(const TableState& state, std::size_t s) {
     present |= KindBit(TileKind(next));
     redFives += IsRedFive(code) + IsRedFive(next);
   }
-  for (int k = 0; k <= kKindCount; ++k) {
-    t.counts[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(t.counts[static_cast<std::size_t>(k)] + second[static_cast<std::size_t>(k)]);
+  // Four counts a word: they stay far below 2^15, so no lane carries into the next.
+  constexpr std::size_t kLanes = sizeof(std::uint64_t) / sizeof(std::int16_t);
+  std::size_t k = 0;
+  for (; k + kLanes <= t.counts.size(); k += kLanes) {
+    std::uint64_t a = 0;
+    std::uint64_t b = 0;
+    std::memcpy(&a, t.counts.data() + k, sizeof a);
+    std::memcpy(&b, second.data() + k, sizeof b);
+    a += b;
+    std::memcpy(t.counts.data() + k, &a, sizeof a);
   }
+  for (; k < t.counts.size(); ++k) t.counts[k] = static_cast<std::int16_t>(t.counts[k] + second[k]);
   // The meld rows are mostly empty: added to kind 0, they would queue up
   // behind one another on its count.
   for (int i = 1; i <= 12; ++i) {
@@ -58,11 +69,22 @@ SeatTally TallySeat(const TableState& state, std::size_t s) {
   return t;
 }
 
+// A flag is in force when it is exactly 1: the flags of codes 101-140 are
+// read four to a word, a lane holding 1 found by the zero-lane test on the
+// flags less 1.
 bool AnyLocalYakuInForce(const RuleSet& rules) {
-  // Nearly always all off: a loop without an early exit is read a vector at a time.
-  bool any = false;
-  for (int code = kFirstLocalYaku; code <= kLastLocalYaku; ++code) any |= rules.LocalYakuOn(code);
-  return any;
+  static_assert(kLocalYakuCount % 4 == 0);
+  constexpr std::uint64_t kLaneOnes = 0x0001000100010001;
+  constexpr std::uint64_t kLaneHighBits = 0x8000800080008000;
+  const std::int16_t* flags = rules.localYakuFlags.data() + (kFirstLocalYaku - 100);
+  std::uint64_t found = 0;
+  for (int i = 0; i < kLocalYakuCount; i += 4) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, flags + i, sizeof word);
+    const std::uint64_t offOne = word ^ kLaneOnes;
+    found |= (offOne - kLaneOnes) & ~offOne & kLaneHighBits;
+  }
+  return found != 0;
 }
 
 }  // namespace

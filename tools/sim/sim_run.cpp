@@ -200,6 +200,7 @@ bool PlayGame(const SimOptions& options, int game, SimSummary& summary, DigestFe
     return false;
   };
   table.OpenTable();
+  engine::TableChecker checker;
   for (int step = 1; !table.IsGameOver(); ++step) {
     if (step > kStepLimit) return fail(step, "the game does not end");
     if (timers.turnIntervalMs > 0) {
@@ -211,7 +212,7 @@ bool PlayGame(const SimOptions& options, int game, SimSummary& summary, DigestFe
     }
     if (bot) bot->Act();
     if (!options.checks) continue;
-    const std::string broken = engine::CheckTableInvariants(s, startingTotal);
+    const std::string broken = checker.Check(s, startingTotal);
     if (!broken.empty()) return fail(step, broken);
   }
   if (table.IsStopped()) return fail(0, "the game stopped: " + dialogs.lastError);
