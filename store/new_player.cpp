@@ -1,5 +1,6 @@
 #include "store/new_player.h"
 
+#include "common/sound_files.h"
 #include "store/row_types.h"
 #include "store/row_writes.h"
 
@@ -10,7 +11,7 @@ std::string DefaultRecordPath(const std::filesystem::path& dataFolder) {
 }
 
 std::string DefaultSoundPath(const std::filesystem::path& dataFolder, int sound) {
-  return (dataFolder / kDefaultSoundFileNames[static_cast<std::size_t>(sound)]).string();
+  return (dataFolder / kSoundFileNames[static_cast<std::size_t>(sound)]).string();
 }
 
 CreatePlayerOutcome CreatePlayer(DataStore& store, std::int16_t code, std::string_view name,
@@ -32,7 +33,7 @@ CreatePlayerOutcome CreatePlayer(DataStore& store, std::int16_t code, std::strin
     }
     if (Status w = WriteOptionRow(db, code, 4, 0, recordPath, ""); !w.ok()) return w;
     failed = kSoundCreateFailedText;
-    for (std::int16_t sound = 1; sound <= 11; ++sound) {
+    for (std::int16_t sound = 1; sound <= kSoundCount; ++sound) {
       if (Status w = WriteSoundRow(db, code, sound, DefaultSoundPath(dataFolder, sound)); !w.ok()) return w;
     }
     return true;

@@ -1,7 +1,6 @@
 #pragma once
 // A new player: the user row and the default option and sound rows,
 // written together.
-#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -12,16 +11,11 @@
 namespace mj::store {
 
 constexpr std::string_view kDefaultRecordFileName = "Tsubakiya.txt";
-// Sounds 1-11: 打牌, チー, ポン, カン, 立直, 自摸, 栄和, 錯和, 流局, level up, alarm; [0] unused.
-constexpr std::array<std::string_view, 12> kDefaultSoundFileNames = {
-    "",        "dahai.wav", "chii.wav",   "pon.wav",     "kan.wav",  "reach.wav",
-    "tumo.wav", "ron.wav",  "chonbo.wav", "ryukyoku.wav", "lvup.wav", "alarm.wav"};
-
 constexpr std::string_view kUserCreateFailedText = "ユーザーマスタの生成に失敗しました";
 constexpr std::string_view kOptionCreateFailedText = "オプションマスタの生成に失敗しました";
 constexpr std::string_view kSoundCreateFailedText = "効果音マスタの生成に失敗しました";
 
-// "<data folder>/Tsubakiya.txt" and "<data folder>/dahai.wav" …
+// "<data folder>/Tsubakiya.txt" and, for sounds 1-11, "<data folder>/dahai.wav" …
 std::string DefaultRecordPath(const std::filesystem::path& dataFolder);
 std::string DefaultSoundPath(const std::filesystem::path& dataFolder, int sound);
 

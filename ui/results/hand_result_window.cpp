@@ -17,7 +17,7 @@
 #include "ui/qt_text.h"
 #include "ui/results/result_style.h"
 #include "ui/results/screenshot.h"
-#include "ui/tile_picture.h"
+#include "ui/tiles/tile_images.h"
 
 namespace mj::ui {
 namespace {
@@ -33,13 +33,8 @@ QString SummaryText(const TableState& s) {
   return label;
 }
 
-QLabel* TileLabel(QWidget* parent, const QString& name, int index, int imageNumber) {
-  auto* label = new QLabel(parent);
-  NameControl(label, name, index);
-  label->setFixedSize(kLyingTileSize);
-  label->setPixmap(TilePicture(imageNumber, kLyingTileSize, parent->devicePixelRatioF()));
-  return label;
-}
+// Lying face up in front of seat 1, or face down on its side of the wall.
+int DoraPicture(TileCode kind) { return kind != 0 ? TileImageNumber(kind, LyingSet(1)) : WallBackImage(1); }
 
 }  // namespace
 
@@ -58,14 +53,14 @@ HandResultWindow::HandResultWindow(const TableState& state, HandResultContext co
   NameControl(method, QStringLiteral("AHAI_LBL"));
   method->setFont(JapaneseFont(26, QFont::Bold));
   SetTextColour(method, kResultHighlightColour);
-  auto* winningTile = TileLabel(this, QStringLiteral("AHAI_PIC"), -1, LyingTileImage(state.winningTile));
+  auto* winningTile = TileLabel(QStringLiteral("AHAI_PIC"), -1, TileImageNumber(state.winningTile, LyingSet(1)));
   const bool won = state.resultWinMethod == 1 || state.resultWinMethod == 2;
   method->setText(state.resultWinMethod == 1 ? QStringLiteral("ツモ") : QStringLiteral("ロン"));
   method->setVisible(won);
   winningTile->setVisible(won);
   // The row keeps its height when empty, so a draw's window is laid out as a win's.
   auto* headRow = new QWidget(this);
-  headRow->setFixedHeight(kLyingTileSize.height() + 8);
+  headRow->setFixedHeight(TileImageSize(TileImageNumber(1, LyingSet(1))).height() + 8);
   auto* head = new QHBoxLayout(headRow);
   head->setContentsMargins(0, 0, 0, 0);
   head->addWidget(method);
@@ -101,9 +96,8 @@ HandResultWindow::HandResultWindow(const TableState& state, HandResultContext co
   dora->addWidget(AddLine(kUraCaption, QStringLiteral("裏ドラ")), 1, 0);
   for (int k = 1; k <= kDoraSlots; ++k) {
     const auto i = static_cast<std::size_t>(k);
-    auto picture = [](TileCode kind) { return kind != 0 ? LyingTileImage(kind) : kFaceDownTileImage; };
-    dora->addWidget(TileLabel(this, QStringLiteral("ODORA"), k, picture(state.doraKinds[i])), 0, k);
-    dora->addWidget(TileLabel(this, QStringLiteral("UDORA"), k, picture(state.uraKinds[i])), 1, k);
+    dora->addWidget(TileLabel(QStringLiteral("ODORA"), k, DoraPicture(state.doraKinds[i])), 0, k);
+    dora->addWidget(TileLabel(QStringLiteral("UDORA"), k, DoraPicture(state.uraKinds[i])), 1, k);
   }
   dora->setColumnMinimumWidth(0, 90);
   dora->setColumnStretch(kDoraSlots + 1, 1);
@@ -165,6 +159,15 @@ HandResultWindow::HandResultWindow(const TableState& state, HandResultContext co
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
   connect(screenshot_, &QPushButton::clicked, this, &HandResultWindow::TakeScreenshot);
   setFixedSize(sizeHint());
+}
+
+QLabel* HandResultWindow::TileLabel(const QString& name, int index, int imageNumber) {
+  auto* label = new QLabel(this);
+  NameControl(label, name, index);
+  const QSize size = TileImageSize(imageNumber);
+  label->setFixedSize(size);
+  label->setPixmap(tileArt_.Image(imageNumber, size, devicePixelRatioF()));
+  return label;
 }
 
 QLabel* HandResultWindow::AddLine(int index, const QString& text) {

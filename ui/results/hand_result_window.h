@@ -10,6 +10,7 @@
 #include "common/clock.h"
 #include "common/dialogs.h"
 #include "state/table_state.h"
+#include "ui/tiles/tile_art.h"
 
 class QLabel;
 class QPushButton;
@@ -48,11 +49,13 @@ class HandResultWindow final : public QDialog {
 
  private:
   QLabel* AddLine(int index, const QString& text = {});
+  QLabel* TileLabel(const QString& name, int index, int imageNumber);
   void FillNextYaku(const TableState& state);
 
   HandResultContext context_;
   Dialogs& dialogs_;
   SystemClock systemClock_;
+  TileArt tileArt_;
   QPushButton* screenshot_;
 };
 

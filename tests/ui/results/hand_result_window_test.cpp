@@ -15,7 +15,7 @@
 #include "ui/qt_text.h"
 #include "ui/results/hand_result_window.h"
 #include "ui/results/result_style.h"
-#include "ui/tile_picture.h"
+#include "ui/tiles/tile_art.h"
 
 namespace mj::ui::test {
 namespace {
@@ -52,7 +52,8 @@ TableState Win(int method) {
 
 QImage Picture(const QLabel* label) { return label->pixmap().toImage(); }
 QImage Expected(int imageNumber, const QWidget* w) {
-  return TilePicture(imageNumber, kLyingTileSize, w->devicePixelRatioF()).toImage();
+  static TileArt art;
+  return art.Image(imageNumber, w->devicePixelRatioF()).toImage();
 }
 
 class HandResultTest : public ::testing::Test {
