@@ -40,13 +40,13 @@ struct Positions {
 class RecordingSeat final : public mj::engine::SeatController {
  public:
   RecordingSeat(mj::engine::SeatController& inner, Positions& positions) : inner_(inner), positions_(positions) {}
-  int Respond(TableState& s, int seat) override {
-    positions_.calls.push_back({s, seat});
-    return inner_.Respond(s, seat);
+  mj::engine::SeatAnswer Respond(const mj::engine::SeatView& v) override {
+    positions_.calls.push_back({v.table, v.seat});
+    return inner_.Respond(v);
   }
-  std::optional<mj::engine::DiscardChoice> ChooseDiscard(TableState& s, int seat) override {
-    if (!s.InRiichi(seat)) positions_.discards.push_back({s, seat});
-    return inner_.ChooseDiscard(s, seat);
+  std::optional<mj::engine::DiscardChoice> ChooseDiscard(const mj::engine::SeatView& v) override {
+    if (!v.table.InRiichi(v.seat)) positions_.discards.push_back({v.table, v.seat});
+    return inner_.ChooseDiscard(v);
   }
 
  private:
@@ -162,13 +162,13 @@ void Restore(TableState& work, const Position& p) { work = p.state; }
 void BM_CpuDiscardDecision(benchmark::State& st) {
   mj::SeededRandom random(7);
   MeasureEach(st, SamplePositions().discards, Restore,
-              [&](TableState& s, int seat) { benchmark::DoNotOptimize(mj::cpu::DecideCpuDiscard(s, seat, random)); });
+              [&](TableState& s, int seat) { benchmark::DoNotOptimize(mj::cpu::DecideCpuDiscard(s, seat, s.handPlan[static_cast<std::size_t>(seat)], random)); });
 }
 BENCHMARK(BM_CpuDiscardDecision)->UseManualTime()->Iterations(50000);
 
 void BM_CpuCallDecision(benchmark::State& st) {
   MeasureEach(st, SamplePositions().calls, Restore,
-              [](TableState& s, int seat) { benchmark::DoNotOptimize(mj::cpu::DecideCall(s, seat)); });
+              [](TableState& s, int seat) { benchmark::DoNotOptimize(mj::cpu::DecideCall(s, seat, s.handPlan[static_cast<std::size_t>(seat)])); });
 }
 BENCHMARK(BM_CpuCallDecision)->UseManualTime()->Iterations(50000);
 
@@ -186,7 +186,7 @@ void BM_ChecksAfterDiscard(benchmark::State& st) {
     for (int seat = 1; seat <= mj::kSeats; ++seat) {
       const auto i = static_cast<std::size_t>(seat);
       if (s.mayChi[i] || s.mayPon[i] || s.mayKan[i] || s.canRon[i])
-        benchmark::DoNotOptimize(mj::cpu::DecideCall(s, seat));
+        benchmark::DoNotOptimize(mj::cpu::DecideCall(s, seat, s.handPlan[static_cast<std::size_t>(seat)]));
     }
   });
 }

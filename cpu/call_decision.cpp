@@ -133,32 +133,30 @@ TileCode TileOnOffer(const TableState& s, int seat) {
   return last >= 1 && last <= kRiverCapacity ? s.riverTiles[discarder][I(last)] : kNoTile;
 }
 
-void PreferDoraChiOption(TableState& s, int seat) {
+int DoraChiOption(const TableState& s, int seat) {
   const DoraKinds dora = DoraKindsNow(s);
-  ChiOptionTable& tiles = s.chiOptionTiles[I(seat)];
-  ChiOptionTable& forbidden = s.chiForbidden[I(seat)];
+  const ChiOptionTable& tiles = s.chiOptionTiles[I(seat)];
   const int options = s.chiOptionCount[I(seat)];
+  int chosen = 1;
   for (int d = 0; d < dora.count && d < 2; ++d) {
     const TileCode kind = dora.kinds[I(d)];
     for (int option = 2; option <= 3 && option <= options; ++option) {
       const auto o = I(option);
-      if (TileKind(tiles[o][1]) == kind || TileKind(tiles[o][2]) == kind) {
-        tiles[1] = tiles[o];
-        forbidden[1] = forbidden[o];
-      }
+      if (TileKind(tiles[o][1]) == kind || TileKind(tiles[o][2]) == kind) chosen = option;
     }
   }
+  return chosen;
 }
 
-int DecideCall(TableState& s, int seat) {
+CpuCall DecideCall(const TableState& s, int seat, std::int16_t& plan) {
   const auto i = I(seat);
   const CallView v(s, seat);
-  std::int16_t& plan = s.handPlan[i];
   int answer = kAnswerPass;
+  int option = 0;
   if (s.mayChi[i] && plan != kPlanPairHand) {
     if (ChiFitsPlan(plan, v.b)) {
       answer = kAnswerChi;
-      PreferDoraChiOption(s, seat);
+      option = DoraChiOption(s, seat);
     }
     if (v.Held(v.b) > 0) answer = kAnswerPass;
   }
@@ -166,7 +164,7 @@ int DecideCall(TableState& s, int seat) {
   if (s.mayKan[i] && WantsKan(v, plan)) answer = kAnswerKan;
   if (plan == kPlanSevenPairs || plan == kPlanThirteenOrphans) answer = kAnswerPass;
   if (s.canRon[i] && s.rules[56] == 0) answer = kAnswerWin;
-  return answer;
+  return CpuCall{answer, answer == kAnswerChi ? option : 0};
 }
 
 }  // namespace mj::cpu

@@ -6,16 +6,20 @@
 
 namespace mj::cpu {
 
-// For a seat whose may-chi, may-pon or may-kan flag or canRon is set: 1 チー,
-// 2 ポン, 3 カン, 4 win, 9 pass. A chi leaves the chosen option in slot 1 of
-// the seat's option tables; the seat's handPlan may become the value-call plan.
-int DecideCall(TableState& state, int seat);
+struct CpuCall {
+  int answer = 9;  // 1 チー, 2 ポン, 3 カン, 4 win, 9 pass
+  int option = 0;  // the chi option taken, 1-3 (0 for other answers)
+};
+
+// For a seat whose may-chi, may-pon or may-kan flag or canRon is set. plan
+// is the seat's handPlan; it may become the value-call plan.
+CpuCall DecideCall(const TableState& state, int seat, std::int16_t& plan);
 
 // The tile the seat answers: the robbed kan tile, the seat's own drawn tile,
 // or the last discard.
 TileCode TileOnOffer(const TableState& state, int seat);
 
-// Copies a chi option that uses a dora from the hand over option 1.
-void PreferDoraChiOption(TableState& state, int seat);
+// The chi option that uses a dora from the hand, else 1.
+int DoraChiOption(const TableState& state, int seat);
 
 }  // namespace mj::cpu

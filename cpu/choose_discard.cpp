@@ -127,8 +127,8 @@ int PositionOfKind(const TableState& s, int seat, TileCode kind) {
   return LastTilePosition(s, seat);  // never for a kind the hand holds
 }
 
-int ChooseDiscard(TableState& state, int seat, int preferredPosition, RandomSource& random) {
-  DiscardContext c(state, seat, random);
+int ChooseDiscard(const TableState& state, int seat, std::int16_t& plan, int preferredPosition, RandomSource& random) {
+  DiscardContext c(state, seat, plan, random);
   Choice choice = Decide(c, preferredPosition);
   if (c.handPlan() == kPlanNone && IsDangerousTile(state, seat, choice.kind, c.dora) && TooRisky(c, choice)) {
     choice = {DefenceDiscard(c)};

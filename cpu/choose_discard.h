@@ -8,8 +8,8 @@ namespace mj::cpu {
 
 // The hand position (1-14) to discard. preferredPosition is 0 or a position
 // that keeps the hand ready; the one-suit and pair-hand plans fall back on
-// it. Writes only the seat's handPlan.
-int ChooseDiscard(TableState& state, int seat, int preferredPosition, RandomSource& random);
+// it. plan is the seat's handPlan, the only thing it changes.
+int ChooseDiscard(const TableState& state, int seat, std::int16_t& plan, int preferredPosition, RandomSource& random);
 
 // The position a chosen kind leaves from: while red fives are in play the
 // plain five before a red one; otherwise the first position of the kind.

@@ -13,7 +13,7 @@ constexpr int kOpenRiichiAbove = 89;  // RandomBetween (0, 99) above this: one r
 
 }  // namespace
 
-CpuDiscard DecideCpuDiscard(TableState& s, int seat, RandomSource& random) {
+CpuDiscard DecideCpuDiscard(const TableState& s, int seat, std::int16_t& plan, RandomSource& random) {
   CpuDiscard d;
   if (s.rules[56] == 1 || s.InRiichi(seat)) {
     d.position = LastTilePosition(s, seat);
@@ -21,17 +21,16 @@ CpuDiscard DecideCpuDiscard(TableState& s, int seat, RandomSource& random) {
   }
   const int opinion = DecideRiichi(s, seat, random);
   if (opinion == 0) {
-    d.position = ChooseDiscard(s, seat, 0, random);
+    d.position = ChooseDiscard(s, seat, plan, 0, random);
   } else if (opinion < 0) {
     d.position = -opinion;
   } else {
     d.position = opinion;
-    const std::int16_t plan = s.handPlan[I(seat)];
     if (RiichiAllowed(s, seat)) {
       d.riichi = true;
       d.openRiichi = OpenRiichiAvailable(s, seat) && random.RandomBetween(0, 99) > kOpenRiichiAbove;
     } else if ((s.hasCalled[I(seat)] || s.wallRemaining < 4) && plan >= 1 && plan <= 9) {
-      d.position = ChooseDiscard(s, seat, opinion, random);
+      d.position = ChooseDiscard(s, seat, plan, opinion, random);
     }
   }
   if (OtherSeatInOpenRiichi(s, seat)) d.position = AvoidOpenRiichiWaits(s, seat, d.position, random);

@@ -12,6 +12,7 @@ struct CpuDiscard {
   bool openRiichi = false;  // as an open riichi (local yaku 111)
 };
 
-CpuDiscard DecideCpuDiscard(TableState& state, int seat, RandomSource& random);
+// plan is the seat's handPlan, which the decision may change.
+CpuDiscard DecideCpuDiscard(const TableState& state, int seat, std::int16_t& plan, RandomSource& random);
 
 }  // namespace mj::cpu

@@ -5,7 +5,7 @@
 
 namespace mj::cpu {
 
-DiscardContext::DiscardContext(TableState& s, int seatNumber, RandomSource& randomSource)
+DiscardContext::DiscardContext(const TableState& s, int seatNumber, std::int16_t& plan, RandomSource& randomSource)
     : state(s),
       seat(seatNumber),
       random(randomSource),
@@ -13,7 +13,8 @@ DiscardContext::DiscardContext(TableState& s, int seatNumber, RandomSource& rand
       unseen(UnseenTableFor(s, seatNumber, false)),
       concealedCounts(hand::ConcealedCounts(s, seatNumber)),
       melds(hand::MeldCount(s, seatNumber)),
-      placement(SeatPlacement(s, seatNumber)) {
+      placement(SeatPlacement(s, seatNumber)),
+      plan_(plan) {
   for (std::size_t i = 1; i <= 2; ++i) {
     const auto banned = static_cast<std::size_t>(TileKind(s.kuikaeBan[i]));
     if (banned != 0 && concealedCounts[banned] > 0) --concealedCounts[banned];

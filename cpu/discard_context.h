@@ -9,9 +9,10 @@
 namespace mj::cpu {
 
 struct DiscardContext {
-  DiscardContext(TableState& state, int seat, RandomSource& random);
+  // plan is the seat's handPlan: the decision may change it.
+  DiscardContext(const TableState& state, int seat, std::int16_t& plan, RandomSource& random);
 
-  TableState& state;
+  const TableState& state;
   int seat;
   RandomSource& random;
   DoraKinds dora;
@@ -23,13 +24,16 @@ struct DiscardContext {
   int edgePairKinds = 0;  // pairs among the 1, 2, 8, 9 of a suit and the honours
   int placement = 1;
 
-  std::int16_t& handPlan() { return state.handPlan[static_cast<std::size_t>(seat)]; }
+  std::int16_t& handPlan() { return plan_; }
   const HandRow& hand() const { return state.handTiles[static_cast<std::size_t>(seat)]; }
   TileCode TileAt(int position) const { return hand()[static_cast<std::size_t>(position)]; }
   int Held(TileCode kind) const { return concealedCounts[static_cast<std::size_t>(kind)]; }
   bool IsDealer() const { return state.dealerSeat == seat; }
   // A scan in a random direction: true scans from the high end down.
   bool HighEndFirst() { return random.RandomBetween(0, 1) == 1; }
+
+ private:
+  std::int16_t& plan_;
 };
 
 // The kind the call just made forbids discarding next (kuikae).

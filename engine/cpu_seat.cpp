@@ -5,10 +5,13 @@
 
 namespace mj::engine {
 
-int CpuSeat::Respond(TableState& state, int seat) { return cpu::DecideCall(state, seat); }
+SeatAnswer CpuSeat::Respond(const SeatView& view) {
+  const cpu::CpuCall call = cpu::DecideCall(view.table, view.seat, view.handPlan);
+  return SeatAnswer{call.answer, call.option};
+}
 
-std::optional<DiscardChoice> CpuSeat::ChooseDiscard(TableState& state, int seat) {
-  const cpu::CpuDiscard d = cpu::DecideCpuDiscard(state, seat, random_);
+std::optional<DiscardChoice> CpuSeat::ChooseDiscard(const SeatView& view) {
+  const cpu::CpuDiscard d = cpu::DecideCpuDiscard(view.table, view.seat, view.handPlan, random_);
   return DiscardChoice{d.position, d.riichi, d.openRiichi};
 }
 

@@ -9,8 +9,8 @@ namespace mj::engine {
 class CpuSeat final : public SeatController {
  public:
   explicit CpuSeat(RandomSource& random) : random_(random) {}
-  int Respond(TableState& state, int seat) override;
-  std::optional<DiscardChoice> ChooseDiscard(TableState& state, int seat) override;
+  SeatAnswer Respond(const SeatView& view) override;
+  std::optional<DiscardChoice> ChooseDiscard(const SeatView& view) override;
 
  private:
   RandomSource& random_;

@@ -31,14 +31,15 @@ HumanSeat::Offer HumanSeat::OfferOf(const TableState& s) const {
   return offer;
 }
 
-int HumanSeat::Respond(TableState& s, int seat) {
-  (void)seat;
-  if (!OfferOf(s).Any()) return kAnswerPass;  // a passed ron makes the seat furiten at the window
+SeatAnswer HumanSeat::Respond(const SeatView& view) {
+  if (!OfferOf(view.table).Any()) return {kAnswerPass};  // a passed ron makes the seat furiten
   sounds_.Play(kSoundAlarm);
-  return kAnswerNone;
+  return {kAnswerNone};
 }
 
-std::optional<DiscardChoice> HumanSeat::ChooseDiscard(TableState& s, int seat) {
+std::optional<DiscardChoice> HumanSeat::ChooseDiscard(const SeatView& view) {
+  const TableState& s = view.table;
+  const int seat = view.seat;
   if (s.InRiichi(seat) && s.handTiles[static_cast<std::size_t>(seat)][kDrawnPosition] != 0) {
     return DiscardChoice{kDrawnPosition, false};
   }

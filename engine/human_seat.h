@@ -18,9 +18,9 @@ class HumanSeat final : public SeatController {
   // The seat takes its place at the table.
   HumanSeat(Table& table, Sounds& sounds, Dialogs& dialogs, int seat = 1);
 
-  int Respond(TableState& state, int seat) override;
+  SeatAnswer Respond(const SeatView& view) override;
   // In riichi the drawn tile goes by itself; otherwise the player clicks.
-  std::optional<DiscardChoice> ChooseDiscard(TableState& state, int seat) override;
+  std::optional<DiscardChoice> ChooseDiscard(const SeatView& view) override;
 
   bool CanPressPass() const;    // 無視 (F4)
   bool CanPressChi() const;     // チー (F5)

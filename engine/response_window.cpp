@@ -29,9 +29,10 @@ bool Table::DecideResponses() {
   for (int seat = 1; seat <= kSeats; ++seat) {
     const auto i = static_cast<std::size_t>(seat);
     SeatController* controller = seats_[i];
-    s.callResponse[i] = HasOption(s, seat) && controller != nullptr
-                            ? static_cast<std::int16_t>(controller->Respond(s, seat))
-                            : static_cast<std::int16_t>(kAnswerPass);
+    SeatAnswer answer{kAnswerPass, 0};
+    if (HasOption(s, seat) && controller != nullptr) answer = controller->Respond(ViewOf(seat));
+    s.callResponse[i] = static_cast<std::int16_t>(answer.answer);
+    s.callOption[i] = static_cast<std::int16_t>(answer.option);
     wait = wait || s.callResponse[i] != kAnswerPass;
     // A ron let pass on another seat's discard makes the seat furiten.
     if (seat != s.currentSeat && s.canRon[i] && s.callResponse[i] == kAnswerPass) s.missedWinFuriten[i] = true;

@@ -24,6 +24,21 @@ inline bool HasOption(const TableState& s, int seat) {
   return s.mayChi[i] || s.mayPon[i] || s.mayKan[i] || s.canRon[i];
 }
 
+// What a seat's controller sees when it decides: the table, which it may
+// not change, and its own memory of the hand (a CPU's plan), which it may.
+struct SeatView {
+  const TableState& table;
+  int seat;
+  std::int16_t& handPlan;
+};
+
+// An answer to the tile on offer: a CallAnswer, and for a chi or kan the
+// option taken (0 or 1: the first).
+struct SeatAnswer {
+  int answer = kAnswerNone;
+  int option = 0;
+};
+
 struct DiscardChoice {
   int position = kDrawnPosition;  // hand position 1-14
   bool riichi = false;            // declare riichi with this discard (when allowed)
@@ -34,11 +49,11 @@ class SeatController {
  public:
   virtual ~SeatController() = default;
   // The answer of a seat that has an option on the tile on offer (its
-  // may-chi/pon/kan flags or canRon are set): a CallAnswer, kAnswerNone when
-  // it will come later (a button, a message).
-  virtual int Respond(TableState& state, int seat) = 0;
+  // may-chi/pon/kan flags or canRon are set); kAnswerNone when it will come
+  // later (a button, a message).
+  virtual SeatAnswer Respond(const SeatView& view) = 0;
   // The seat's discard at its discard step, or nullopt when it comes later.
-  virtual std::optional<DiscardChoice> ChooseDiscard(TableState& state, int seat) = 0;
+  virtual std::optional<DiscardChoice> ChooseDiscard(const SeatView& view) = 0;
 };
 
 }  // namespace mj::engine

@@ -114,6 +114,8 @@ class Table {
   void EndHand(int winner, bool isWin);
 
  private:
+  // What a seat's controller is shown when it decides.
+  SeatView ViewOf(int seat) { return SeatView{state_, seat, state_.handPlan[static_cast<std::size_t>(seat)]}; }
   void TurnStep();
   void DrawStep(int seat);
   void DiscardStep(int seat);

@@ -2,12 +2,13 @@
 
 namespace mj::engine {
 
-int TsumogiriSeat::Respond(TableState& s, int seat) {
-  return s.canRon[static_cast<std::size_t>(seat)] && s.rules[56] == 0 ? kAnswerWin : kAnswerPass;
+SeatAnswer TsumogiriSeat::Respond(const SeatView& view) {
+  const TableState& s = view.table;
+  return {s.canRon[static_cast<std::size_t>(view.seat)] && s.rules[56] == 0 ? kAnswerWin : kAnswerPass};
 }
 
-std::optional<DiscardChoice> TsumogiriSeat::ChooseDiscard(TableState& s, int seat) {
-  return DiscardChoice{LastTilePosition(s, seat), false};
+std::optional<DiscardChoice> TsumogiriSeat::ChooseDiscard(const SeatView& view) {
+  return DiscardChoice{LastTilePosition(view.table, view.seat), false};
 }
 
 }  // namespace mj::engine

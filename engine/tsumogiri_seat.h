@@ -8,8 +8,8 @@ namespace mj::engine {
 
 class TsumogiriSeat final : public SeatController {
  public:
-  int Respond(TableState& state, int seat) override;
-  std::optional<DiscardChoice> ChooseDiscard(TableState& state, int seat) override;
+  SeatAnswer Respond(const SeatView& view) override;
+  std::optional<DiscardChoice> ChooseDiscard(const SeatView& view) override;
 };
 
 }  // namespace mj::engine

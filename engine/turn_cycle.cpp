@@ -78,7 +78,7 @@ void Table::DrawStep(int seat) {
 void Table::DiscardStep(int seat) {
   SeatController* controller = seats_[static_cast<std::size_t>(seat)];
   if (controller == nullptr) return;
-  const std::optional<DiscardChoice> choice = controller->ChooseDiscard(state_, seat);
+  const std::optional<DiscardChoice> choice = controller->ChooseDiscard(ViewOf(seat));
   if (!choice) return;  // the human clicks, or a remote seat's message arrives
   if (choice->riichi) StartRiichi(seat, choice->openRiichi);
   Discard(seat, choice->position);

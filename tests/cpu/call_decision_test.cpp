@@ -34,7 +34,7 @@ void ExpectAnswer(const CallRow& row) {
   TableState s = OnDiscard(row.hand, row.tile);
   s.handPlan[2] = row.plan;
   if (row.setup != nullptr) row.setup(s);
-  EXPECT_EQ(DecideCall(s, 2), row.answer);
+  EXPECT_EQ(DecideCall(s, 2, s.handPlan[2]).answer, row.answer);
 }
 
 TEST(DecideCall, ChiFollowsTheOneSuitPlan) {
@@ -52,10 +52,11 @@ TEST(DecideCall, AChiPrefersTheOptionThatHoldsADora) {
   SetDoraIndicator(s, "5m");  // 6m is dora
   s.handPlan[2] = kPlanCharacters;
   ASSERT_EQ(s.chiOptionCount[2], 3);
-  EXPECT_EQ(DecideCall(s, 2), 1);
-  EXPECT_EQ(s.chiOptionTiles[2][1][1], Tile("5m"));
-  EXPECT_EQ(s.chiOptionTiles[2][1][2], Tile("6m"));
-  EXPECT_EQ(s.chiForbidden[2][1], s.chiForbidden[2][3]);
+  const CpuCall call = DecideCall(s, 2, s.handPlan[2]);
+  EXPECT_EQ(call.answer, 1);
+  ASSERT_EQ(call.option, 3);
+  EXPECT_EQ(s.chiOptionTiles[2][3][1], Tile("5m"));
+  EXPECT_EQ(s.chiOptionTiles[2][3][2], Tile("6m"));
 }
 
 TEST(DecideCall, APairOfValueTilesIsCalledForDoraDealershipAndStanding) {
@@ -90,7 +91,7 @@ TEST(DecideCall, APairOfValueTilesIsCalledForDoraDealershipAndStanding) {
 TEST(DecideCall, TwoDoraInHandMakeAValueCallPlan) {
   TableState s = OnDiscard("22z55m123p456p789s", "2z");
   SetDoraIndicator(s, "4m");
-  EXPECT_EQ(DecideCall(s, 2), 2);
+  EXPECT_EQ(DecideCall(s, 2, s.handPlan[2]).answer, 2);
   EXPECT_EQ(s.handPlan[2], kPlanValueCall);
 }
 
@@ -132,7 +133,7 @@ TEST(DecideCall, AConcealedKanOnTheOwnDrawUnlessAnotherSeatIsInRiichi) {
     if (row.riichiSeat != 0) SetRiichi(s, row.riichiSeat, 2);
     SetScore(s, 2, row.score);
     ASSERT_TRUE(engine::FindCallOptions(s, 2, Tile("2m"), false));
-    EXPECT_EQ(DecideCall(s, 2), row.answer);
+    EXPECT_EQ(DecideCall(s, 2, s.handPlan[2]).answer, row.answer);
   }
 }
 

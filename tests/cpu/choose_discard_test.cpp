@@ -38,7 +38,7 @@ TEST(ChooseDiscard, EachPlanThrowsInItsOwnOrder) {
     TableState s = CpuTable(2, row.hand);
     if (row.placement == 4) SetScore(s, 2, 20000);
     ScriptedRandom random(row.random);
-    const int position = ChooseDiscard(s, 2, 0, random);
+    const int position = ChooseDiscard(s, 2, s.handPlan[static_cast<std::size_t>(2)], 0, random);
     EXPECT_EQ(s.handPlan[2], row.plan);
     EXPECT_EQ(TileAt(s, 2, position), row.discard) << Notation({s.handTiles[2].begin() + 1, s.handTiles[2].end()});
   }
@@ -48,14 +48,14 @@ TEST(ChooseDiscard, SevenPairsKeepsTheDoraSingle) {
   TableState s = CpuTable(2, "11m44m77p33s66s2p8s9s3z");
   SetDoraIndicator(s, "1p");
   ScriptedRandom random;
-  EXPECT_EQ(TileAt(s, 2, ChooseDiscard(s, 2, 0, random)), "8s");
+  EXPECT_EQ(TileAt(s, 2, ChooseDiscard(s, 2, s.handPlan[static_cast<std::size_t>(2)], 0, random)), "8s");
 }
 
 TEST(ChooseDiscard, ThirteenOrphansOutranksSevenPairs) {
   // Four edge pairs would make seven pairs, but ten terminal and honour kinds are held.
   TableState s = CpuTable(2, "1199m119p19s11z234z");
   ScriptedRandom random({0});
-  const int position = ChooseDiscard(s, 2, 0, random);
+  const int position = ChooseDiscard(s, 2, s.handPlan[static_cast<std::size_t>(2)], 0, random);
   EXPECT_EQ(s.handPlan[2], kPlanThirteenOrphans);
   EXPECT_EQ(TileAt(s, 2, position), "1m");
 }
@@ -64,7 +64,7 @@ TEST(ChooseDiscard, WithoutCallsNoOneSuitPlanIsChosen) {
   TableState s = CpuTable(2, "11234678m99m11z3p7s");
   s.rules.value[53] = 0;
   ScriptedRandom random;
-  const int position = ChooseDiscard(s, 2, 0, random);
+  const int position = ChooseDiscard(s, 2, s.handPlan[static_cast<std::size_t>(2)], 0, random);
   EXPECT_EQ(s.handPlan[2], kPlanNone);
   EXPECT_EQ(TileAt(s, 2, position), "1m");  // rated: 123m and 678m are sets, the lone 1m is worth least
 }
@@ -73,7 +73,7 @@ TEST(ChooseDiscard, OneSuitWithNothingOutsideFallsBackOnThePreferredPosition) {
   TableState s = CpuTable(2, "1123467899m1156z");
   ScriptedRandom random({0});
   // Position 12 is the second 1z; the kind leaves from its first position.
-  EXPECT_EQ(ChooseDiscard(s, 2, 12, random), 11);
+  EXPECT_EQ(ChooseDiscard(s, 2, s.handPlan[static_cast<std::size_t>(2)], 12, random), 11);
 }
 
 TEST(ChooseDiscard, AStoredPlanKeepsItsOrder) {
@@ -94,7 +94,7 @@ TEST(ChooseDiscard, AStoredPlanKeepsItsOrder) {
     TableState s = CpuTable(2, "234m456p789s9p11s3m5z");
     s.handPlan[2] = row.stored;
     ScriptedRandom random(row.random);
-    EXPECT_EQ(TileAt(s, 2, ChooseDiscard(s, 2, row.preferred, random)), row.discard);
+    EXPECT_EQ(TileAt(s, 2, ChooseDiscard(s, 2, s.handPlan[static_cast<std::size_t>(2)], row.preferred, random)), row.discard);
     EXPECT_EQ(s.handPlan[2], row.stored);
   }
 }
@@ -118,7 +118,7 @@ TEST(ChooseDiscard, UselessTilesGoBeforeTheRating) {
     SCOPED_TRACE(row.name);
     TableState s = CpuTable(row.seat, row.hand);
     ScriptedRandom random(row.random);
-    EXPECT_EQ(TileAt(s, row.seat, ChooseDiscard(s, row.seat, 0, random)), row.discard);
+    EXPECT_EQ(TileAt(s, row.seat, ChooseDiscard(s, row.seat, s.handPlan[static_cast<std::size_t>(row.seat)], 0, random)), row.discard);
     EXPECT_EQ(s.handPlan[static_cast<std::size_t>(row.seat)], kPlanNone);
   }
 }
@@ -129,7 +129,7 @@ TEST(ChooseDiscard, APlainFiveLeavesBeforeARedOneOnlyWhileRedFivesArePlayed) {
     TableState s = CpuTable(2, "11m44m77p33s66s055p3z");
     s.rules.value[38] = static_cast<std::int16_t>(rule38);
     ScriptedRandom random;
-    EXPECT_EQ(ChooseDiscard(s, 2, 0, random), rule38 == 0 ? 11 : 12);
+    EXPECT_EQ(ChooseDiscard(s, 2, s.handPlan[static_cast<std::size_t>(2)], 0, random), rule38 == 0 ? 11 : 12);
   }
 }
 
@@ -158,7 +158,7 @@ TEST(ChooseDiscard, ATileTheCallForbidsIsNeverChosen) {
     SCOPED_TRACE(row.name);
     TableState s = AfterChi(row.hand);
     ScriptedRandom random;
-    EXPECT_EQ(TileAt(s, 2, ChooseDiscard(s, 2, 0, random)), row.discard);
+    EXPECT_EQ(TileAt(s, 2, ChooseDiscard(s, 2, s.handPlan[static_cast<std::size_t>(2)], 0, random)), row.discard);
   }
 }
 
@@ -170,11 +170,11 @@ TEST(ChooseDiscard, AfterARiichiTheSeatTurnsToDefenceAndThrowsASafeTile) {
   s.riichiSafeTiles[2] = Tile("9p");
   SetScore(s, 1, 45000);
   ScriptedRandom random;
-  EXPECT_EQ(TileAt(s, 1, ChooseDiscard(s, 1, 0, random)), "9p");
+  EXPECT_EQ(TileAt(s, 1, ChooseDiscard(s, 1, s.handPlan[static_cast<std::size_t>(1)], 0, random)), "9p");
   EXPECT_EQ(s.handPlan[1], kPlanDefence);
   // Defence stays for the rest of the hand, even once the seat is behind.
   SetScore(s, 1, 20000);
-  EXPECT_EQ(TileAt(s, 1, ChooseDiscard(s, 1, 0, random)), "9p");
+  EXPECT_EQ(TileAt(s, 1, ChooseDiscard(s, 1, s.handPlan[static_cast<std::size_t>(1)], 0, random)), "9p");
 }
 
 TEST(ChooseDiscard, ADangerousUselessTileTurnsALeaderToDefence) {
@@ -184,7 +184,7 @@ TEST(ChooseDiscard, ADangerousUselessTileTurnsALeaderToDefence) {
   SetRiichi(s, 3, 5);
   s.riichiSafeTiles[1] = Tile("9p");
   ScriptedRandom random;
-  EXPECT_EQ(TileAt(s, 1, ChooseDiscard(s, 1, 0, random)), "9p");
+  EXPECT_EQ(TileAt(s, 1, ChooseDiscard(s, 1, s.handPlan[static_cast<std::size_t>(1)], 0, random)), "9p");
   EXPECT_EQ(s.handPlan[1], kPlanDefence);
 }
 

@@ -45,7 +45,7 @@ TEST(CpuDiscard, ARiichiIsDeclaredOnlyWhenTheTableAllowsIt) {
     TableState s = ReadyHand();
     row.setup(s);
     ScriptedRandom random({1, 1});
-    const CpuDiscard d = DecideCpuDiscard(s, 2, random);
+    const CpuDiscard d = DecideCpuDiscard(s, 2, s.handPlan[2], random);
     EXPECT_EQ(d.position, 13);
     EXPECT_EQ(d.riichi, row.riichi);
     EXPECT_FALSE(d.openRiichi);
@@ -73,7 +73,7 @@ TEST(CpuDiscard, OneRiichiInTenIsOpenWhenTheLocalYakuIsOn) {
     if (row.earlierDiscards > 0) AddToRiver(s, 2, "9m");
     if (row.yaku111) s.rules.SetLocalYaku(111, 1);
     ScriptedRandom random({1, 1, row.draw});
-    const CpuDiscard d = DecideCpuDiscard(s, 2, random);
+    const CpuDiscard d = DecideCpuDiscard(s, 2, s.handPlan[2], random);
     EXPECT_TRUE(d.riichi);
     EXPECT_EQ(d.openRiichi, row.open);
   }
@@ -88,7 +88,7 @@ TEST(CpuDiscard, PassiveAndRiichiSeatsThrowTheirDraw) {
     else
       s.rules.value[56] = 1;
     ScriptedRandom random;
-    const CpuDiscard d = DecideCpuDiscard(s, 2, random);
+    const CpuDiscard d = DecideCpuDiscard(s, 2, s.handPlan[2], random);
     EXPECT_EQ(d.position, kDrawnPosition);
     EXPECT_FALSE(d.riichi);
     EXPECT_TRUE(random.asked.empty());
@@ -109,7 +109,7 @@ TEST(CpuDiscard, AnOpenHandReadyToWinRedrawsItsDiscardByItsPlan) {
     AddToRiver(s, 3, "5z5z5z");
     s.handPlan[2] = plan;
     ScriptedRandom random({1, 1, 0});
-    const CpuDiscard d = DecideCpuDiscard(s, 2, random);
+    const CpuDiscard d = DecideCpuDiscard(s, 2, s.handPlan[2], random);
     EXPECT_FALSE(d.riichi);
     EXPECT_EQ(TileAt(s, 2, d.position), plan == kPlanNone ? "5z" : "3p");
   }

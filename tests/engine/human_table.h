@@ -21,13 +21,13 @@ constexpr const char* kNoWaitHand = "2m5m8m3p6p9p2s5s8s1z2z3z4z";
 // like the passive seat.
 class PonSeat final : public SeatController {
  public:
-  int Respond(TableState& s, int seat) override {
-    const auto i = static_cast<std::size_t>(seat);
-    if (s.canRon[i]) return kAnswerWin;
-    return s.mayPon[i] ? kAnswerPon : kAnswerPass;
+  SeatAnswer Respond(const SeatView& v) override {
+    const auto i = static_cast<std::size_t>(v.seat);
+    if (v.table.canRon[i]) return {kAnswerWin};
+    return {v.table.mayPon[i] ? kAnswerPon : kAnswerPass};
   }
-  std::optional<DiscardChoice> ChooseDiscard(TableState& s, int seat) override {
-    return DiscardChoice{LastTilePosition(s, seat), false, false};
+  std::optional<DiscardChoice> ChooseDiscard(const SeatView& v) override {
+    return DiscardChoice{LastTilePosition(v.table, v.seat), false, false};
   }
 };
 
@@ -36,10 +36,10 @@ class PonSeat final : public SeatController {
 class RiichiSeat final : public SeatController {
  public:
   explicit RiichiSeat(bool open = false, int afterDiscards = 0) : open_(open), afterDiscards_(afterDiscards) {}
-  int Respond(TableState&, int) override { return kAnswerPass; }
-  std::optional<DiscardChoice> ChooseDiscard(TableState& s, int seat) override {
-    const bool riichi = s.riverCount[static_cast<std::size_t>(seat)] >= afterDiscards_;
-    return DiscardChoice{LastTilePosition(s, seat), riichi, open_};
+  SeatAnswer Respond(const SeatView&) override { return {kAnswerPass}; }
+  std::optional<DiscardChoice> ChooseDiscard(const SeatView& v) override {
+    const bool riichi = v.table.riverCount[static_cast<std::size_t>(v.seat)] >= afterDiscards_;
+    return DiscardChoice{LastTilePosition(v.table, v.seat), riichi, open_};
   }
 
  private:

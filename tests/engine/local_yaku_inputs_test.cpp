@@ -81,12 +81,15 @@ TEST(LocalYakuInputs, RiichiOnTheLastCopy) {
 // Each discard it chooses notes the kan inputs of the moment.
 class KanningSeat final : public SeatController {
  public:
-  int Respond(TableState& s, int seat) override {
-    const auto i = static_cast<std::size_t>(seat);
-    if (s.canRon[i]) return kAnswerWin;
-    return s.mayKan[i] && s.currentSeat == seat && seat == kanSeat ? kAnswerKan : kAnswerPass;
+  SeatAnswer Respond(const SeatView& v) override {
+    const TableState& s = v.table;
+    const auto i = static_cast<std::size_t>(v.seat);
+    if (s.canRon[i]) return {kAnswerWin};
+    return {s.mayKan[i] && s.currentSeat == v.seat && v.seat == kanSeat ? kAnswerKan : kAnswerPass};
   }
-  std::optional<DiscardChoice> ChooseDiscard(TableState& s, int seat) override {
+  std::optional<DiscardChoice> ChooseDiscard(const SeatView& v) override {
+    const TableState& s = v.table;
+    const int seat = v.seat;
     seen.push_back({seat, InputsOf(s)});
     const HandRow& hand = s.handTiles[static_cast<std::size_t>(seat)];
     for (int p = 1; p <= kHandPositions; ++p) {
