@@ -17,12 +17,14 @@ struct SimOptions {
   int games = 1;
   std::uint32_t seed = 1;
   RuleSet rules = RuleSet::Defaults();
+  bool randomRules = false;  // each game under rules drawn from its seed, local yaku included
   std::string dataPath;  // a data file to keep the records in; empty = memory
   std::optional<engine::WallMessage> wall;  // the first hand of the first game
   std::string handsLog;  // one JSON line per settled hand
   PerSeat<bool> tsumogiriSeats{};  // these seats play passively (as under rule 56); the others are CPUs
   std::string record;    // the game record file; its .json sibling gets the tenhou.net/6 logs
   bool humanBot = false;  // seat 1 is played through the human's engine calls
+  int stepLimit = 200000;  // a game still running after this many steps does not end (not a switch)
 };
 
 extern const char* const kUsage;

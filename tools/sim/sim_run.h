@@ -35,13 +35,17 @@ struct SimSummary {
   PerSeat<SeatTotals> seats{};
   int invariantViolations = 0;
   std::string violation;  // seed, game and step of the first violation
+  // A game that did not end (or that the table stopped), with its seed: the
+  // run ends there, but no invariant broke.
+  std::string stopped;
   double elapsedSeconds = 0;
   std::uint64_t digest = 0;
   HumanBotCounts humanBot;  // what seat 1 did under --human-bot
 };
 
 // Plays options.games games; game g (from 0) runs on seed options.seed + g.
-// A violated invariant stops the run and is described in the summary.
+// A violated invariant, or a game that does not end, stops the run and is
+// described in the summary.
 SimSummary RunSimulation(const SimOptions& options, std::ostream* handsLog);
 
 nlohmann::ordered_json SummaryJson(const SimSummary& summary);
