@@ -39,7 +39,7 @@ void Table::OpenTable() {
   s.handNumber = 1;
   s.honba = 0;
   s.depositSticks = 0;
-  recordFile_ = RecordFile(options_.recordPath);
+  recordFile_ = RecordFile(options_.recordPath, RecordTarget());
   recordFile_.Test(ports_.dialogs, true);
   s.recordPath = recordFile_.Path();
   keepTenhouLog_ = s.isMaster && recordFile_.IsOpen() && options_.recordOutput;
@@ -67,7 +67,7 @@ void Table::OpenTable() {
 void Table::ChangeOptions(TableOptions options) {
   options_ = std::move(options);
   if (!state_.mode.isLanGame) state_.stepInterval = static_cast<std::int16_t>(TurnInterval(options_.discardSpeed, false));
-  recordFile_ = RecordFile(options_.recordPath);
+  recordFile_ = RecordFile(options_.recordPath, RecordTarget());
   recordFile_.Test(ports_.dialogs, false);
   state_.recordPath = recordFile_.Path();
 }
@@ -110,7 +110,7 @@ void Table::EndGame() {
 
 void Table::WriteTenhouLog() {
   if (!keepTenhouLog_ || !recordFile_.IsOpen()) return;
-  RecordFile json(TenhouLogPath(recordFile_.Path()), RecordFile::Encoding::Utf8Lf);
+  RecordFile json(TenhouLogPath(recordFile_.Path()), RecordTarget(), RecordFile::Encoding::Utf8Lf);
   json.Append({tenhouLog_.Build(state_, FormatRecordDate(ports_.clock.Now())).dump()}, ports_.dialogs);
 }
 

@@ -2,7 +2,9 @@
 // How the engine reaches the world. The table window implements these with
 // Qt; tests and tools implement them headless. Every presentation request
 // has an empty default so a headless table overrides only what it watches.
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/result.h"
 
@@ -23,8 +25,11 @@ class TableView {
   virtual void DoraFlipped(int /*slot*/) {}
   // A seat took a tile into its drawn position (live or replacement draw).
   virtual void TileDrawn(int /*seat*/, bool /*replacement*/) {}
-  // A seat made a call: its meld is shown, the called tile leaves the river.
-  virtual void CallMade(int /*seat*/) {}
+  // A seat put a tile in its river (the hand is arranged again).
+  virtual void TileDiscarded(int /*seat*/) {}
+  // A seat made a call (kind 1 チー, 2 ポン, 3 カン): its meld is shown, the
+  // called tile leaves the river.
+  virtual void CallMade(int /*seat*/, int /*kind*/) {}
   // The remaining-tiles caption changed.
   virtual void WallCountChanged() {}
   // A seat put out its riichi stick (yellow for an open riichi) and paid for
@@ -56,6 +61,16 @@ class Sounds {
  public:
   virtual ~Sounds() = default;
   virtual void Play(int effect) = 0;
+};
+
+// Where the game record's lines go: files, in the game and the tools.
+class RecordSink {
+ public:
+  virtual ~RecordSink() = default;
+  // The path can take a record: made when it is missing, and writable.
+  virtual Status Prepare(const std::string& path) = 0;
+  // Appends lines already in their encoding, each ended by eol.
+  virtual Status Append(const std::string& path, const std::vector<std::string>& lines, std::string_view eol) = 0;
 };
 
 // LAN lines, for the host's and guests' announcements.

@@ -7,15 +7,24 @@
 
 #include "common/dialogs.h"
 #include "engine/game_record.h"
+#include "engine/ports.h"
 
 namespace mj::engine {
 
+// The record as files on disk.
+class TextFiles final : public RecordSink {
+ public:
+  Status Prepare(const std::string& path) override;
+  Status Append(const std::string& path, const std::vector<std::string>& lines, std::string_view eol) override;
+};
+
 class RecordFile {
  public:
-  // Empty path: no record.
   enum class Encoding { ShiftJisCrLf, Utf8Lf };
-  explicit RecordFile(std::string path = {}, Encoding encoding = Encoding::ShiftJisCrLf)
-      : path_(std::move(path)), encoding_(encoding) {}
+  RecordFile() = default;  // no record
+  // Empty path: no record.
+  RecordFile(std::string path, RecordSink& sink, Encoding encoding = Encoding::ShiftJisCrLf)
+      : path_(std::move(path)), sink_(&sink), encoding_(encoding) {}
 
   const std::string& Path() const { return path_; }
   bool IsOpen() const { return !path_.empty(); }
@@ -28,7 +37,8 @@ class RecordFile {
 
  private:
   std::string path_;
-  Encoding encoding_;
+  RecordSink* sink_ = nullptr;
+  Encoding encoding_ = Encoding::ShiftJisCrLf;
 };
 
 }  // namespace mj::engine

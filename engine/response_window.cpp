@@ -33,6 +33,8 @@ bool Table::DecideResponses() {
                             ? static_cast<std::int16_t>(controller->Respond(s, seat))
                             : static_cast<std::int16_t>(kAnswerPass);
     wait = wait || s.callResponse[i] != kAnswerPass;
+    // A ron let pass on another seat's discard makes the seat furiten.
+    if (seat != s.currentSeat && s.canRon[i] && s.callResponse[i] == kAnswerPass) s.missedWinFuriten[i] = true;
   }
   return wait;
 }
@@ -185,7 +187,7 @@ void Table::ApplyBestCall() {
   if (result.flippedDoraSlot != 0) ports_.view.DoraFlipped(result.flippedDoraSlot);
   Emit([&](GameEvents& e) { e.Called(s, claim.seat, result); });
   ports_.sounds.Play(result.sound);
-  ports_.view.CallMade(claim.seat);
+  ports_.view.CallMade(claim.seat, result.kind);
   if (result.firstCall && s.isMaster && s.mode.statsEnabled) {
     const StatsDelta delta = FirstCallDelta(s.players[static_cast<std::size_t>(claim.seat)]);
     if (Stop(ports_.records.AddUserStats(delta), kUserUpdateFailedText)) return;

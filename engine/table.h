@@ -33,6 +33,7 @@ struct TablePorts {
   Records& records;
   hand::WinEvaluator& evaluator;
   LanLink* lan = nullptr;  // only in a LAN game
+  RecordSink* recordSink = nullptr;  // null: the game record goes to files
 };
 
 // The player's options the table reads.
@@ -89,33 +90,17 @@ class Table {
   // instead. Refused unless RiichiAllowed.
   void DeclareRiichi(int seat, bool open = false);
 
-  // The human at seat 1. Each predicate both lights its button and decides
-  // whether the action is taken; the window reads the same predicates.
-  bool CanPressPass() const;    // 無視 (F4)
-  bool CanPressChi() const;     // チー (F5)
-  bool CanPressPon() const;     // ポン (F6)
-  bool CanPressKan() const;     // カン (F7)
-  bool CanPressRiichi() const;  // 立直 (F8): declare, or take the declaration back
-  bool CanPressWin() const;     // 倒牌 (F9): ron, tsumo or 九種公九牌倒牌
-  bool CanClickTable() const;   // the table background passes, except during a tile selection
-  bool CanDiscard(int position) const;
-  void PressPass();
-  // With several options these start a tile selection instead of answering.
-  void PressChi();
-  void PressPon();
-  void PressKan();
-  void PressRiichi();
-  void PressWin();
-  void ClickTable();
-  // A discard; during a tile selection, the choice of an option.
-  void ClickHandTile(int position);
-  // During a tile selection: the hand positions raised while the pointer is
-  // over the position (empty when it is over no option).
-  std::vector<int> RaisedPositions(int position) const;
-  // The menu toggles 鳴き無し and 栄和見逃し (their marks are noCallsToggle
-  // and letRonsPassToggle).
-  void ToggleNoCalls();
-  void ToggleLetRonsPass();
+  // A seat whose answers come from outside the turn cycle (the player's
+  // buttons, a LAN message). WaitingFor: the tile on offer waits for this
+  // seat's answer. ToMove: the seat's own turn, with its tile in hand (a
+  // tsumo or kan may be on offer) or at its discard with no answer pending.
+  bool WaitingFor(int seat) const;
+  bool ToMove(int seat) const;
+  // The seat's answer to the tile on offer (a CallAnswer; option picks the
+  // chi or kan, 1 the first); the response window runs at once.
+  void Answer(int seat, int answer, int option);
+  // The seat discards now; a tsumo or kan still on offer is declined.
+  void DiscardNow(int seat, int position);
 
   // Seat k discards hand position p (the turn cycle's own steps and the
   // human's click both end here).
@@ -152,13 +137,6 @@ class Table {
     if (keepTenhouLog_) event(static_cast<GameEvents&>(tenhouLog_));
     event(*events_);
   }
-  bool WaitingForSeat1() const;
-  bool Seat1ToMove() const;
-  enum class DiscardCheck { Allowed, Ignored, KuikaeBanned };
-  DiscardCheck CheckDiscard(int position) const;
-  void AnswerForSeat1(int answer, int option);
-  void AnswerOrSelect(int answer, int optionCount);
-  void ClickDuringSelection(int position);
   void StartRiichi(int seat, bool open);
   bool FinishRiichi(int seat);
   bool Stop(const Status& status, std::string_view message);
@@ -169,6 +147,9 @@ class Table {
   PerSeat<SeatController*> seats_{};
   GameEvents noEvents_;
   GameEvents* events_ = &noEvents_;
+  RecordSink& RecordTarget() { return ports_.recordSink != nullptr ? *ports_.recordSink : files_; }
+
+  TextFiles files_;
   RecordFile recordFile_;
   TenhouLog tenhouLog_;
   bool keepTenhouLog_ = false;  // the record is on: the game also goes out as a tenhou.net/6 log

@@ -47,6 +47,7 @@ void Table::DrawTile(int seat) {
   TableState& s = state_;
   const TileCode tile = s.wallTiles[static_cast<std::size_t>(s.nextDrawPos)];
   s.handTiles[static_cast<std::size_t>(seat)][kDrawnPosition] = tile;
+  s.wallTaken[static_cast<std::size_t>(s.nextDrawPos)] = true;
   s.nextDrawPos = static_cast<std::int16_t>(WallNext(s.nextDrawPos));
   --s.wallRemaining;
   RecordDraw(s, seat, tile);
@@ -109,6 +110,7 @@ void Table::Discard(int seat, int position) {
   AddRecordEntry(s, std::to_string(seat) + (fromDrawn ? "D" : "d") + TileText(tile));
   const bool riichiDiscard = s.riichiTurn[k] != 0 && s.riichiTurn[k] == s.riverCount[k];
   Emit([&](GameEvents& e) { e.Discarded(s, seat, tile, fromDrawn, riichiDiscard); });
+  ports_.view.TileDiscarded(seat);
   ports_.sounds.Play(kSoundDiscard);
   if (s.pendingKanDora != 0) {
     s.pendingKanDora = 0;

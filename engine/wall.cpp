@@ -74,6 +74,7 @@ void DealHands(TableState& state) {
   auto take = [&](int seat, int handPos) {
     state.handTiles[static_cast<std::size_t>(seat)][static_cast<std::size_t>(handPos)] =
         state.wallTiles[static_cast<std::size_t>(pos)];
+    state.wallTaken[static_cast<std::size_t>(pos)] = true;
     pos = WallNext(pos);
   };
   for (int pass = 0; pass < 3; ++pass) {
@@ -149,8 +150,9 @@ ReplacementDraw DrawReplacementTile(TableState& state, int seat, bool indicatorO
     return result;
   }
   if (!indicatorOnly) {
-    state.handTiles[static_cast<std::size_t>(seat)][kDrawnPosition] =
-        state.wallTiles[static_cast<std::size_t>(ReplacementTilePos(state))];
+    const auto pos = static_cast<std::size_t>(ReplacementTilePos(state));
+    state.handTiles[static_cast<std::size_t>(seat)][kDrawnPosition] = state.wallTiles[pos];
+    state.wallTaken[pos] = true;
   }
   state.wallRemaining = static_cast<std::int16_t>(state.wallRemaining - state.rules[17]);
   if (indicatorOnly) {

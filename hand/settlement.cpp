@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "state/record_events.h"
 #include "hand/chombo_penalty.h"
@@ -55,6 +56,7 @@ class Settler {
   void PayTsumo(int winner, Money hand, Money honba, const PerSeat<bool>& liable);
   void PayRon(int winner, int discarder, Money hand, Money honba, const PerSeat<bool>& liable);
   void CheckStageCondition(int winner);
+  void RevealWhere(const std::function<bool(int)>& shown);
 
   TableState& s_;
   WinEvaluator& evaluator_;
@@ -92,6 +94,12 @@ void Settler::ReturnPendingStakes() {
   }
 }
 
+void Settler::RevealWhere(const std::function<bool(int)>& shown) {
+  for (int k = 1; k <= kSeats; ++k) {
+    if (shown(k)) s_.handRevealed[static_cast<std::size_t>(k)] = true;
+  }
+}
+
 SettlementReport Settler::Settle(int seat) {
   s_.pointDeltas = {};
   s_.resultWinMethod = 0;
@@ -102,6 +110,7 @@ SettlementReport Settler::Settle(int seat) {
   if (s_.wallRemaining == -1) {
     SettleWithoutWin(seat);
   } else if (first == yaku::kChombo) {
+    s_.handRevealed[static_cast<std::size_t>(seat)] = true;  // the false win is shown
     SettleChombo(seat);
   } else {
     SettleWin(seat);
@@ -125,12 +134,18 @@ void Settler::SettleWithoutWin(int seat) {
   YakuRow& list = s_.yakuList[static_cast<std::size_t>(seat)];
   const YakuCode code = s_.yakuList[1][0];
   if (code >= yaku::kNineTerminals && code <= yaku::kTripleRon) {
+    auto tenpai = [&](int k) { return s_.tenpaiAtDraw[static_cast<std::size_t>(k)] == 1; };
+    auto declared = [&](int k) { return s_.callResponse[static_cast<std::size_t>(k)] == 4; };
+    if (code == yaku::kFourRiichi) RevealWhere(tenpai);
+    if (code == yaku::kTripleRon) RevealWhere(declared);
+    if (code == yaku::kNineTerminals) RevealWhere([&](int k) { return k == s_.nineTerminalsSeat; });
     list = {};
     list[0] = code;
     s_.handEndingName[static_cast<std::size_t>(seat)] = YakuName(code);
     return;
   }
   if (code == yaku::kNotenRiichiChombo) {
+    RevealWhere([&](int k) { return s_.tenpaiAtDraw[static_cast<std::size_t>(k)] == 2; });
     for (int k = 1; k <= kSeats; ++k) {
       if (s_.tenpaiAtDraw[static_cast<std::size_t>(k)] == 2) SettleChombo(k);
     }
@@ -174,6 +189,7 @@ void Settler::SettleNoten() {
   const Money total = Points(3000 * s_.rules[5]);
   int tenpai = 0;
   for (int k = 1; k <= kSeats; ++k) tenpai += s_.tenpaiAtDraw[static_cast<std::size_t>(k)] == 1;
+  RevealWhere([&](int k) { return s_.tenpaiAtDraw[static_cast<std::size_t>(k)] == 1; });
   if (tenpai == 0 || tenpai == kSeats) return;
   const Money gets = total / tenpai;
   const Money pays = total / (kSeats - tenpai);
@@ -207,6 +223,7 @@ void Settler::SettleChombo(int offender) {
 void Settler::SettleWin(int winner) {
   const auto w = static_cast<std::size_t>(winner);
   ScoreHand(s_, winner);
+  s_.handRevealed[w] = true;
   experience_ = s_.handExperience;
   const YakuRow& list = s_.yakuList[w];
   for (YakuCode code : list) {

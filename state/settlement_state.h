@@ -16,6 +16,7 @@ struct SettlementState {
   PerSeat<std::int16_t> tenpaiAtDraw{};    // 1 tenpai, 2 no-ten riichi, 0 no-ten
   PerSeat<bool> nagashiFlags{};
   PerSeat<std::string_view> handEndingName{};  // name of a draw or an abortive draw
+  PerSeat<bool> handRevealed{};  // the seat's hand is turned face up for everyone
   std::int16_t shownFu = 0;
   std::int16_t shownExperience = 0;  // what the human gained in this hand
   std::int16_t resultWinMethod = 0;  // 1 tsumo, 2 ron, 0 otherwise

@@ -62,6 +62,8 @@ struct HandsState {
   PerSeat<bool> hasCalled{};
   bool discardAfterCall = false;
   PerSeat<std::array<TileCode, 14>> startHands{};  // positions 1-13 as dealt
+  // Wall positions whose tile went into a hand (the deal, live and replacement draws).
+  std::array<bool, kWallSize + 1> wallTaken{};
 };
 
 struct RiverState {

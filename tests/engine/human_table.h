@@ -49,11 +49,9 @@ class RiichiSeat final : public SeatController {
 
 struct HumanTable {
   explicit HumanTable(const WallPlan& plan, const std::function<void(RuleSet&)>& tweak = {}, bool record = false)
-      : fixture(1, TableOptions{1, record, ""}), human(fixture.sounds) {
+      : fixture(1, TableOptions{1, record, ""}), human(fixture.table, fixture.sounds, fixture.dialogs) {
     TableState& s = fixture.State();
     if (tweak) tweak(s.rules);
-    s.players[1].isCpu = false;
-    fixture.table.SetSeatController(1, human);
     fixture.table.SetNextWall(ArrangedWall(plan));
     fixture.table.SetFirstDealer(plan.dealer);
     fixture.table.OpenTable();
@@ -88,7 +86,7 @@ struct HumanTable {
   }
   // Seat 1 has drawn and may discard.
   bool TickToSeat1Discard() {
-    return TickUntil([&] { return State().turnStep == 2 && table().CanDiscard(kDrawnPosition); });
+    return TickUntil([&] { return State().turnStep == 2 && human.CanDiscard(kDrawnPosition); });
   }
 
   // The first hand position of seat 1 holding the tile (exact code), 0 none.

@@ -24,22 +24,22 @@ bool Played(const HumanTable& t, int effect) {
 TEST(RiichiDeclaration, PressingRiichiTwiceReturnsTheStake) {
   HumanTable t(Plan(1, {"", kNoWaitHand, kNoWaitHand, kNoWaitHand, kNoWaitHand}, {"", "5z"}));
   ASSERT_TRUE(t.TickToSeat1Discard());
-  ASSERT_TRUE(t.table().CanPressRiichi());
+  ASSERT_TRUE(t.human.CanPressRiichi());
 
-  t.table().PressRiichi();
+  t.human.PressRiichi();
   EXPECT_EQ(t.Score(1), 24000);
   EXPECT_EQ(t.State().depositSticks, 1);
   EXPECT_TRUE(Played(t, kSoundRiichi));
   EXPECT_EQ(t.fixture.view.riichis, std::vector<int>{1});
-  EXPECT_TRUE(t.table().CanPressRiichi());  // lit to take it back
+  EXPECT_TRUE(t.human.CanPressRiichi());  // lit to take it back
 
-  t.table().PressRiichi();
+  t.human.PressRiichi();
   EXPECT_EQ(t.Score(1), 25000);
   EXPECT_EQ(t.State().depositSticks, 0);
   EXPECT_EQ(t.fixture.view.riichiCancels, std::vector<int>{1});
   EXPECT_EQ(t.fixture.view.messages, std::vector<std::string>{"リーチ取消"});
 
-  t.table().ClickHandTile(kDrawnPosition);
+  t.human.ClickHandTile(kDrawnPosition);
   EXPECT_FALSE(t.State().InRiichi(1));
   EXPECT_EQ(t.State().riverCount[1], 1);
 }
@@ -47,8 +47,8 @@ TEST(RiichiDeclaration, PressingRiichiTwiceReturnsTheStake) {
 TEST(RiichiDeclaration, TheDeclaringDiscardFixesTheRiichi) {
   HumanTable t(Plan(1, {"", kNoWaitHand, kNoWaitHand, kNoWaitHand, kNoWaitHand}, {"", "5z"}), {}, /*record=*/true);
   ASSERT_TRUE(t.TickToSeat1Discard());
-  t.table().PressRiichi();
-  t.table().ClickHandTile(kDrawnPosition);
+  t.human.PressRiichi();
+  t.human.ClickHandTile(kDrawnPosition);
   const TableState& s = t.State();
   EXPECT_EQ(s.riichiTurn[1], 1);
   EXPECT_TRUE(s.doubleRiichi[1]);
@@ -57,15 +57,15 @@ TEST(RiichiDeclaration, TheDeclaringDiscardFixesTheRiichi) {
   EXPECT_EQ(std::vector<std::string>(s.recordLines.end() - 2, s.recordLines.end()),
             (std::vector<std::string>{"1R", "1D白"}));
   EXPECT_EQ(t.fixture.records.users[s.players[1].userCode].amounts.riichis, 1);
-  EXPECT_FALSE(t.table().CanPressRiichi());
+  EXPECT_FALSE(t.human.CanPressRiichi());
 }
 
 TEST(RiichiDeclaration, AFailedRiichiCountStopsTheGame) {
   HumanTable t(Plan(1, {"", kNoWaitHand, kNoWaitHand, kNoWaitHand, kNoWaitHand}, {"", "5z"}));
   ASSERT_TRUE(t.TickToSeat1Discard());
-  t.table().PressRiichi();
+  t.human.PressRiichi();
   t.fixture.records.failWrites = true;
-  t.table().ClickHandTile(kDrawnPosition);
+  t.human.ClickHandTile(kDrawnPosition);
   EXPECT_TRUE(t.table().IsStopped());
   EXPECT_EQ(t.fixture.dialogs.errors, std::vector<std::string>{"ユーザーマスタの更新処理に失敗しました"});
   EXPECT_EQ(t.fixture.timers.turnIntervalMs, 0);
@@ -81,8 +81,8 @@ TEST(RiichiDeclaration, DoubleRiichiOnlyWhenNobodyCalledBeforeTheFirstDiscard) {
     if (seat4Pons) t.table().SetSeatController(4, ponSeat);
     ASSERT_TRUE(t.TickToSeat1Discard());
     ASSERT_EQ(t.State().hasCalled[4], seat4Pons);
-    t.table().PressRiichi();
-    t.table().ClickHandTile(kDrawnPosition);
+    t.human.PressRiichi();
+    t.human.ClickHandTile(kDrawnPosition);
     EXPECT_EQ(t.State().riichiTurn[1], 1);
     EXPECT_EQ(t.State().doubleRiichi[1], !seat4Pons);
   }
@@ -104,8 +104,8 @@ TEST(RiichiDeclaration, TheStakeComesBackOnlyWhenTheDeclaringDiscardIsWonOn) {
     SCOPED_TRACE(row.name);
     HumanTable t(Plan(1, {"", kNoWaitHand, kWaitsOn5p, kNoWaitHand, kNoWaitHand}, {"", row.seat1Draws, "6z", "6z", "6z"}, "8m"));
     ASSERT_TRUE(t.TickToSeat1Discard());
-    t.table().PressRiichi();
-    t.table().ClickHandTile(kDrawnPosition);
+    t.human.PressRiichi();
+    t.human.ClickHandTile(kDrawnPosition);
     ASSERT_TRUE(t.PlayToHandEnd());
     EXPECT_EQ(t.fixture.view.settled, std::vector<int>{2});
     EXPECT_EQ(t.Score(1), row.seat1Score);
@@ -155,11 +155,11 @@ TEST(RiichiDeclaration, OpenRiichiFromTheSecondDiscard) {
     t.fixture.dialogs.chooseOpenRiichi = true;
     // Seat 2 deals: its second discard comes after seat 1's first.
     ASSERT_TRUE(t.TickToSeat1Discard());
-    t.table().ClickHandTile(kDrawnPosition);
+    t.human.ClickHandTile(kDrawnPosition);
     if (seat1) {
       ASSERT_TRUE(t.TickToSeat1Discard());
-      t.table().PressRiichi();
-      t.table().ClickHandTile(kDrawnPosition);
+      t.human.PressRiichi();
+      t.human.ClickHandTile(kDrawnPosition);
     } else {
       ASSERT_TRUE(t.TickUntil([&] { return t.State().riverCount[2] == 2; }));
     }

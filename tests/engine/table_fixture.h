@@ -41,7 +41,7 @@ class CountingView final : public TableView {
     if (state != nullptr) endings.push_back(state->yakuList[1][0]);
   }
   void GameEnded() override { ++gamesEnded; }
-  void CallMade(int seat) override { calls.push_back(seat); }
+  void CallMade(int seat, int /*kind*/) override { calls.push_back(seat); }
   void RiichiDeclared(int seat) override { riichis.push_back(seat); }
   void RiichiCancelled(int seat) override { riichiCancels.push_back(seat); }
   void MessageShown(std::string_view text) override { messages.emplace_back(text); }

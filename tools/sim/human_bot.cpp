@@ -12,40 +12,34 @@ constexpr int kActionsPerStep = 8;
 
 }  // namespace
 
-void HumanBot::TakeSeat(engine::HumanSeat& seat) {
-  counts_.played = true;
-  table_.State().players[1].isCpu = false;
-  table_.SetSeatController(1, seat);
-}
-
 void HumanBot::Act() {
   for (int n = 0; n < kActionsPerStep && !table_.IsGameOver() && ActOnce(); ++n) {
   }
 }
 
 bool HumanBot::ActOnce() {
-  engine::Table& t = table_;
-  const TableState& s = t.State();
-  if (t.CanPressWin()) {
-    t.PressWin();
+  engine::HumanSeat& h = seat_;
+  const TableState& s = table_.State();
+  if (h.CanPressWin()) {
+    h.PressWin();
     ++counts_.wins;
-  } else if (t.CanPressPon()) {
-    t.PressPon();
+  } else if (h.CanPressPon()) {
+    h.PressPon();
     ++counts_.pons;
-  } else if (t.CanPressChi()) {
-    t.PressChi();
+  } else if (h.CanPressChi()) {
+    h.PressChi();
     for (int pos = 1; engine::SelectionOpen(s) && pos < kDrawnPosition; ++pos) {
-      if (engine::SelectionOptionAt(s, pos) == 1) t.ClickHandTile(pos);
+      if (engine::SelectionOptionAt(s, pos) == 1) h.ClickHandTile(pos);
     }
     ++counts_.chis;
-  } else if (t.CanPressPass()) {
-    t.PressPass();
+  } else if (h.CanPressPass()) {
+    h.PressPass();
     ++counts_.passes;
-  } else if (t.CanPressRiichi() && !RiichiDeclarationPending(s, 1) && ReadyDiscard() != 0) {
+  } else if (h.CanPressRiichi() && !RiichiDeclarationPending(s, 1) && ReadyDiscard() != 0) {
     // Declared, taken back and declared again: the take-back runs as often.
-    t.PressRiichi();
-    t.PressRiichi();
-    t.PressRiichi();
+    h.PressRiichi();
+    h.PressRiichi();
+    h.PressRiichi();
     ++counts_.riichis;
   } else {
     // In riichi the turn cycle discards the drawn tile by itself.
@@ -59,7 +53,7 @@ int HumanBot::ReadyDiscard() const {
   const HandRow& row = table_.State().handTiles[1];
   for (int pos = kDrawnPosition; pos >= 1; --pos) {
     const TileCode kind = TileKind(row[static_cast<std::size_t>(pos)]);
-    if (kind == 0 || !table_.CanDiscard(pos)) continue;
+    if (kind == 0 || !seat_.CanDiscard(pos)) continue;
     shape.RemoveTile(kind);
     const bool ready = !hand::WaitingKindsOf(shape).empty();
     shape.AddTile(kind);
@@ -71,10 +65,10 @@ int HumanBot::ReadyDiscard() const {
 bool HumanBot::Discard() {
   int chosen = ReadyDiscard();
   for (int pos = kDrawnPosition; chosen == 0 && pos >= 1; --pos) {
-    if (table_.CanDiscard(pos)) chosen = pos;
+    if (seat_.CanDiscard(pos)) chosen = pos;
   }
   if (chosen == 0) return false;
-  table_.ClickHandTile(chosen);
+  seat_.ClickHandTile(chosen);
   ++counts_.discards;
   return true;
 }

@@ -15,9 +15,11 @@ struct HumanBotCounts {
 
 class HumanBot {
  public:
-  HumanBot(engine::Table& table, HumanBotCounts& counts) : table_(table), counts_(counts) {}
-  // Seat 1 becomes the human seat, played by this bot.
-  void TakeSeat(engine::HumanSeat& seat);
+  // The bot plays the human seat through its buttons.
+  HumanBot(engine::Table& table, engine::HumanSeat& seat, HumanBotCounts& counts)
+      : table_(table), seat_(seat), counts_(counts) {
+    counts_.played = true;
+  }
   // Everything seat 1 can do now: win when offered; pon and chi every offer
   // (the first option); pass anything else; riichi when allowed and some
   // discard leaves the hand ready (taken back once and declared again; a
@@ -34,6 +36,7 @@ class HumanBot {
   int ReadyDiscard() const;
 
   engine::Table& table_;
+  engine::HumanSeat& seat_;
   HumanBotCounts& counts_;
 };
 

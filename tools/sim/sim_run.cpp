@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "common/clock.h"
 #include "common/headless_dialogs.h"
@@ -168,9 +169,12 @@ bool PlayGame(const SimOptions& options, int game, SimSummary& summary, Digest& 
     p.rating = 1500.0f;
     p.isCpu = true;
   }
-  engine::HumanSeat human(sounds);
-  HumanBot bot(table, summary.humanBot);
-  if (options.humanBot) bot.TakeSeat(human);
+  std::optional<engine::HumanSeat> human;
+  std::optional<HumanBot> bot;
+  if (options.humanBot) {
+    human.emplace(table, sounds, dialogs);
+    bot.emplace(table, *human, summary.humanBot);
+  }
   if (game == 0 && options.wall) table.SetNextWall(*options.wall);
   const Money startingTotal = StartingScore(s.rules) * kSeats;
 
@@ -197,7 +201,7 @@ bool PlayGame(const SimOptions& options, int game, SimSummary& summary, Digest& 
     } else {
       return stop(step, "the game did not end: it waits with no timer running");
     }
-    if (options.humanBot) bot.Act();
+    if (bot) bot->Act();
     const std::string broken = engine::CheckTableInvariants(s, startingTotal);
     if (!broken.empty()) return fail(step, broken);
   }
