@@ -4,10 +4,36 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/wall_message.h"
 #include "fuzz/fuzz_table.h"
+
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
+
+// Byte changes almost never leave 136 tiles with four of each kind, so half
+// the time a valid wall is kept valid: two tiles change places, or the break
+// moves.
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
+                                               unsigned int seed) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  mj::Result<mj::engine::WallMessage> wall = mj::engine::ParseWallMessage(text);
+  if (!wall.ok() || seed % 2 == 1) return LLVMFuzzerMutate(data, size, maxSize);
+  std::mt19937 random(seed);
+  if (seed % 4 == 0) {
+    wall->breakPos = 1 + 2 * static_cast<int>(random() % (mj::kWallSize / 2));
+  } else {
+    std::swap(wall->wall[1 + random() % mj::kWallSize], wall->wall[1 + random() % mj::kWallSize]);
+  }
+  const std::string mutated = mj::engine::FormatWallMessage(wall->wall, wall->breakPos);
+  if (mutated.size() > maxSize) return LLVMFuzzerMutate(data, size, maxSize);
+  std::memcpy(data, mutated.data(), mutated.size());
+  return mutated.size();
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
