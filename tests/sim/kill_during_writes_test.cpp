@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -34,8 +35,9 @@ pid_t StartSim(const std::string& dataPath, int seed) {
     const std::string seedText = std::to_string(seed);
     std::freopen("/dev/null", "w", stdout);
     std::freopen("/dev/null", "w", stderr);
-    ::execl(TSUBAKIYA_SIM, TSUBAKIYA_SIM, "--games", "100000", "--seed", seedText.c_str(), "--data",
-            dataPath.c_str(), static_cast<char*>(nullptr));
+    // Passive seats play their hands in no time, so most of a run is spent writing.
+    ::execl(TSUBAKIYA_SIM, TSUBAKIYA_SIM, "--games", "100000", "--seed", seedText.c_str(), "--tsumogiri-seats",
+            "1,2,3,4", "--data", dataPath.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
   }
   return child;
@@ -72,6 +74,7 @@ TEST_F(KillDuringWrites, TheDataFileSurvivesAKillAtAnyMoment) {
   std::mt19937 moments(17);
   std::uniform_int_distribution<int> delayMs(0, kLatestKillMs);
   int failed = 0;
+  int insideAWrite = 0;  // a journal left behind: the kill fell inside a transaction
   for (int kill = 0; kill < kKills; ++kill) {
     SCOPED_TRACE("kill " + std::to_string(kill));
     const pid_t sim = StartSim(path, kill + 1);
@@ -81,6 +84,7 @@ TEST_F(KillDuringWrites, TheDataFileSurvivesAKillAtAnyMoment) {
     int status = 0;
     ASSERT_EQ(::waitpid(sim, &status, 0), sim);
     ASSERT_FALSE(WIFEXITED(status)) << "the run ended by itself with status " << WEXITSTATUS(status);
+    insideAWrite += fs::exists(path + "-journal") ? 1 : 0;
     const std::string fault = StartUpFault(path);
     if (!fault.empty()) {
       ++failed;
@@ -90,6 +94,9 @@ TEST_F(KillDuringWrites, TheDataFileSurvivesAKillAtAnyMoment) {
     }
   }
   EXPECT_EQ(failed, 0) << "of " << kKills << " kills";
+  // Otherwise the kills all fell between writes and showed nothing.
+  EXPECT_GT(insideAWrite, 0);
+  std::printf("%d kills, %d inside a write, %d files the game would not start on\n", kKills, insideAWrite, failed);
 }
 
 }  // namespace
