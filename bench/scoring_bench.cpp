@@ -1,6 +1,8 @@
 // A full evaluation and score of a complete hand, as a win is settled:
 // EvaluateWin (which runs ComputeFu for a valid win) and ScoreHand, over a
-// mixed set of hands. Heap allocations inside the loop are counted.
+// mixed set of hands; and the whole path of the hand calculator, from the
+// set-up of the table to the payments. Heap allocations inside the loops are
+// counted.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -11,6 +13,7 @@
 #include "hand/fu.h"
 #include "hand/scoring.h"
 #include "hand/win_evaluation.h"
+#include "hand/win_payments.h"
 #include "hand/win_setup.h"
 #include "tests/support/tile_notation.h"
 
@@ -63,22 +66,27 @@ constexpr BenchHand kHands[] = {
     {"567p345s22p67s8s", "c234m", false, false, "2p"},    // open, no yaku
 };
 
+WinSituation SituationOf(const BenchHand& h) {
+  WinSituation w;
+  w.hand = test::Tiles(h.hand);
+  w.winningTile = w.hand.back();
+  const std::string melds = h.melds;
+  if (!melds.empty()) {
+    MeldSpec meld;
+    meld.type = melds[0] == 'p' ? MeldType::Pon : melds[0] == 'c' ? MeldType::Chi : MeldType::ClosedKan;
+    meld.tiles = test::Tiles(melds.substr(1));
+    w.melds.push_back(meld);
+  }
+  w.tsumo = h.tsumo;
+  w.riichi = h.riichi;
+  if (*h.dora != '\0') w.doraIndicators = test::Tiles(h.dora);
+  return w;
+}
+
 std::vector<TableState> Tables(bool localYaku = false) {
   std::vector<TableState> tables;
   for (const BenchHand& h : kHands) {
-    WinSituation w;
-    w.hand = test::Tiles(h.hand);
-    w.winningTile = w.hand.back();
-    std::string melds = h.melds;
-    if (!melds.empty()) {
-      MeldSpec meld;
-      meld.type = melds[0] == 'p' ? MeldType::Pon : melds[0] == 'c' ? MeldType::Chi : MeldType::ClosedKan;
-      meld.tiles = test::Tiles(melds.substr(1));
-      w.melds.push_back(meld);
-    }
-    w.tsumo = h.tsumo;
-    w.riichi = h.riichi;
-    if (*h.dora != '\0') w.doraIndicators = test::Tiles(h.dora);
+    const WinSituation w = SituationOf(h);
     TableState& table = tables.emplace_back();
     for (int code = kFirstLocalYaku; code <= kLastLocalYaku; ++code) table.rules.SetLocalYaku(code, localYaku ? 1 : 0);
     if (!SetUpWin(table, w).ok()) std::abort();
@@ -102,6 +110,29 @@ void BM_EvaluateAndScore(benchmark::State& bench) {
       benchmark::Counter(static_cast<double>(allocations.load() - allocationsBefore), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_EvaluateAndScore);
+
+// What the hand calculator does for each hand: the table set up from the
+// situation, the evaluation, the score and what each payer hands over.
+void BM_SetUpEvaluateScorePay(benchmark::State& bench) {
+  std::vector<WinSituation> situations;
+  for (const BenchHand& h : kHands) situations.push_back(SituationOf(h));
+  TableState table;
+  for (int code = kFirstLocalYaku; code <= kLastLocalYaku; ++code) table.rules.SetLocalYaku(code, 0);
+  std::size_t i = 0;
+  long allocationsBefore = allocations.load();
+  for (auto _ : bench) {
+    const WinSituation& w = situations[i];
+    if (!SetUpWin(table, w).ok()) std::abort();
+    const bool valid = EvaluateWin(table, w.seat, w.tsumo ? kTsumoWin : kRonWin);
+    if (valid) ScoreHand(table, w.seat);
+    const WinPayments pay = PaymentsFor(table.handPoints, table.dealerSeat == w.seat, w.tsumo, table.honbaValue * table.honba);
+    benchmark::DoNotOptimize(pay);
+    i = i + 1 == situations.size() ? 0 : i + 1;
+  }
+  bench.counters["allocs_per_hand"] =
+      benchmark::Counter(static_cast<double>(allocations.load() - allocationsBefore), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_SetUpEvaluateScorePay);
 
 // The same without the score: the win evaluation alone (ComputeFu included),
 // with every local yaku off and with all of them on.

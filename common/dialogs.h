@@ -12,6 +12,11 @@ class Dialogs {
   virtual ~Dialogs() = default;
   virtual void ShowError(std::string_view text) = 0;
   virtual void ShowInfo(std::string_view text) = 0;
+  // An information box with its own title (a level-up's congratulations).
+  virtual void ShowInfo(std::string_view text, std::string_view title) {
+    (void)title;
+    ShowInfo(text);
+  }
   // true for Yes.
   virtual bool AskYesNo(std::string_view text) = 0;
   // The riichi-kind window: true when オープン立直 was chosen over 立直.

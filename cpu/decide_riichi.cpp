@@ -6,6 +6,7 @@
 #include "cpu/kind_set.h"
 #include "cpu/seat_placement.h"
 #include "cpu/unseen_table.h"
+#include "hand/discard_waits.h"
 #include "hand/hand_shape.h"
 
 namespace mj::cpu {
@@ -55,8 +56,9 @@ bool NoDiscardCanBeReady(const TileCounts& c) {
 
 int DecideRiichi(const TableState& s, int seat, RandomSource& random) {
   const HandRow& hand = s.handTiles[I(seat)];
-  hand::HandShape shape = hand::HandShapeOf(s, seat);
+  const hand::HandShape shape = hand::HandShapeOf(s, seat);
   if (NoDiscardCanBeReady(shape.concealed)) return 0;
+  const hand::DiscardWaits discardWaits(shape);
   const UnseenTable unseen = UnseenTableFor(s, seat, false);
   KindSet ownRiver;
   for (int r = 1; r <= s.riverCount[I(seat)] && r <= kRiverCapacity; ++r) ownRiver.Add(s.riverTiles[I(seat)][I(r)]);
@@ -73,13 +75,11 @@ int DecideRiichi(const TableState& s, int seat, RandomSource& random) {
     const TileCode kind = TileKind(tile);
     WaitRating& rating = byKind[I(kind)];
     if (!rating.known) {
-      shape.RemoveTile(kind);
-      for (TileCode w : hand::WaitingKindsOf(shape)) {
+      for (TileCode w : discardWaits.WaitsWithout(kind)) {
         rating.ready = true;
         rating.score += (IsHonor(w) ? 20 : 10) * unseen(w);
         if (ownRiver.Contains(w)) rating.score -= 30;
       }
-      shape.AddTile(kind);
       rating.known = true;
     }
     int score = rating.score;

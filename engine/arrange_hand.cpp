@@ -10,14 +10,27 @@ int SortKey(TileCode tile) { return IsRedFive(tile) ? 2 * TileKind(tile) - 1 : 2
 
 }  // namespace
 
+// Thirteen tiles are sorted and partitioned in place: the library's stable
+// algorithms would ask for a buffer on every discard.
 void ArrangeSeat(TableState& state, int seat, bool forceSort) {
   HandRow& hand = state.handTiles[static_cast<std::size_t>(seat)];
   auto first = hand.begin() + 1;
   auto last = hand.begin() + kDrawnPosition;  // positions 1-13
   if (forceSort || state.rules[52] == 1) {
-    std::stable_sort(first, last, [](TileCode a, TileCode b) { return SortKey(a) < SortKey(b); });
+    for (auto i = first + 1; i < last; ++i) {
+      const TileCode tile = *i;
+      auto j = i;
+      for (; j > first && SortKey(tile) < SortKey(*(j - 1)); --j) *j = *(j - 1);
+      *j = tile;
+    }
   } else {
-    std::stable_partition(first, last, [](TileCode t) { return t == 0; });
+    // The empty positions first, the tiles after them in their order.
+    auto write = last;
+    for (auto read = last; read != first;) {
+      --read;
+      if (*read != 0) *--write = *read;
+    }
+    std::fill(first, write, TileCode{0});
   }
 }
 

@@ -78,7 +78,8 @@ void Table::SettleAndReport(int seat) {
   while (level < human.experience / 100 && level < kLastLevel) {
     ++level;
     ports_.sounds.Play(kSoundLevelUp);
-    ports_.dialogs.ShowInfo("ローカル役「" + std::string(hand::YakuName(100 + level)) + "」を入手しました");
+    ports_.dialogs.ShowInfo("ローカル役「" + std::string(hand::YakuName(100 + level)) + "」を入手しました",
+                            "ＬＶアップおめでとう！");
   }
 }
 

@@ -1,6 +1,8 @@
 #include "engine/invariants.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/wall.h"
 #include "rules/rule_values.h"
@@ -8,7 +10,7 @@
 namespace mj::engine {
 namespace {
 
-constexpr int kCodeSlots = 74;  // codes up to 73 (the red five of bamboo)
+constexpr int kCodeSlots = TableChecker::kCodeSlots;
 
 int FilledMelds(const TableState& s, int seat) {
   const auto i = static_cast<std::size_t>(seat);
@@ -24,6 +26,10 @@ int FilledMelds(const TableState& s, int seat) {
 }  // namespace
 
 std::string CheckTableInvariants(const TableState& s, Money startingTotal) {
+  return TableChecker().Check(s, startingTotal);
+}
+
+std::string TableChecker::Check(const TableState& s, Money startingTotal) {
   if (s.turnStep < 0 || s.turnStep > 8) return "turnStep " + std::to_string(s.turnStep) + " is outside 0-8";
 
   Money total = Money::FromPoints(1000) * s.depositSticks;
@@ -33,35 +39,49 @@ std::string CheckTableInvariants(const TableState& s, Money startingTotal) {
   }
   if (s.handNumber == 99) return {};
 
-  std::array<int, kCodeSlots> inWall{};
-  for (int i = 1; i <= kWallSize; ++i) ++inWall[static_cast<std::size_t>(s.wallTiles[static_cast<std::size_t>(i)])];
-  std::array<int, kCodeSlots> inPlay{};
+  // The wall's copies of each code less those in play: none may go below 0.
+  if (!counted_ || s.wallTiles != wall_) {
+    wall_ = s.wallTiles;
+    wallTally_ = {};
+    for (int i = 1; i <= kWallSize; ++i) ++wallTally_[static_cast<std::size_t>(wall_[static_cast<std::size_t>(i)])];
+    counted_ = true;
+  }
+  std::array<std::int16_t, kCodeSlots> spare = wallTally_;
   int tilesInPlay = 0;
-  auto count = [&](TileCode t, int sign) {
+  auto count = [&](TileCode t) {
     if (t == 0) return;
-    inPlay[static_cast<std::size_t>(t)] += sign;
-    tilesInPlay += sign;
+    --spare[static_cast<std::size_t>(t)];
+    ++tilesInPlay;
   };
   for (int seat = 1; seat <= kSeats; ++seat) {
     const auto i = static_cast<std::size_t>(seat);
     int concealed = 0;
     for (int pos = 1; pos <= kHandPositions; ++pos) {
-      count(s.handTiles[i][static_cast<std::size_t>(pos)], 1);
+      count(s.handTiles[i][static_cast<std::size_t>(pos)]);
       concealed += s.handTiles[i][static_cast<std::size_t>(pos)] != 0;
     }
-    for (int pos = kFirstMeldPosition; pos <= kLastMeldPosition; ++pos) count(s.meldTiles[i][static_cast<std::size_t>(pos)], 1);
+    for (int pos = kFirstMeldPosition; pos <= kLastMeldPosition; ++pos) count(s.meldTiles[i][static_cast<std::size_t>(pos)]);
     if (s.riverCount[i] < 0 || s.riverCount[i] > kRiverCapacity) {
       return "seat " + std::to_string(seat) + " has " + std::to_string(s.riverCount[i]) + " discards, outside 0-" +
              std::to_string(kRiverCapacity);
     }
     for (int n = 1; n <= s.riverCount[i]; ++n) {
       // A called tile sits in the caller's meld and stays in the river too.
-      if (!s.riverTakenByCall[i][static_cast<std::size_t>(n)]) count(s.riverTiles[i][static_cast<std::size_t>(n)], 1);
+      if (!s.riverTakenByCall[i][static_cast<std::size_t>(n)]) count(s.riverTiles[i][static_cast<std::size_t>(n)]);
     }
     if (concealed + 3 * FilledMelds(s, seat) > 14) return "seat " + std::to_string(seat) + " holds more than 14 tiles";
   }
-  for (int code = 1; code < kCodeSlots; ++code) {
-    if (inPlay[static_cast<std::size_t>(code)] > inWall[static_cast<std::size_t>(code)]) {
+  // A code below 0 has its sign bit set: the tallies are tested four to a word.
+  std::uint64_t signs = 0;
+  for (std::size_t i = 0; i + 4 <= spare.size(); i += 4) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, spare.data() + i, sizeof word);
+    signs |= word;
+  }
+  for (std::size_t i = spare.size() / 4 * 4; i < spare.size(); ++i) signs |= static_cast<std::uint16_t>(spare[i]);
+  const bool overdrawn = (signs & 0x8000800080008000) != 0;
+  for (int code = 1; overdrawn && code < kCodeSlots; ++code) {
+    if (spare[static_cast<std::size_t>(code)] < 0) {
       return "tile code " + std::to_string(code) + " is in play more often than the wall holds it";
     }
   }

@@ -12,17 +12,33 @@ namespace {
 
 constexpr std::size_t Index(int i) { return static_cast<std::size_t>(i); }
 
-bool Decompose(TableState& state, int seat, SearchOrder order) {
-  // The tables tell at once whether the search will find anything; only a
-  // hand it splits pays for the search that picks the split.
-  const PassBits orderPasses = order == SearchOrder::TripletsFirst ? 0b0011 : 0b1100;
-  const std::optional<PassBits> passes = StandardPassesFromTables(SummaryOf(state, seat, kHandPositions));
-  if (passes && (*passes & orderPasses) == 0) {
+// What both orders of the search read, gathered once per hand.
+struct SearchInput {
+  SearchInput(const TableState& state, int seat) : melds(MeldPartOf(state, seat)) {
+    const ShapeSummary summary = SummaryOf(state, seat, kHandPositions);
+    pairKinds = PairKindsFromTables(summary);
+    for (int k = 1; k <= kKindCount; ++k) concealed[Index(k)] = summary.counts[Index(k)];
+  }
+  // The tables tell at once which pair candidates a pass splits the hand
+  // with; only those pay for the extraction that picks the split.
+  bool CanSplit(SearchOrder order) const {
+    const std::size_t first = order == SearchOrder::TripletsFirst ? 0 : 2;
+    return !pairKinds || ((*pairKinds)[first] | (*pairKinds)[first + 1]) != 0;
+  }
+
+  MeldPart melds;
+  TileCounts concealed{};
+  std::optional<PairKinds> pairKinds;
+};
+
+bool Decompose(TableState& state, SearchOrder order, const SearchInput& input) {
+  if (!input.CanSplit(order)) {
     state.decompPair = kNoTile;
     return false;
   }
   FoundDecomposition found;
-  const bool ok = SearchDecomposition(order, ConcealedCounts(state, seat), MeldPartOf(state, seat), found);
+  const bool ok = SearchDecomposition(order, input.concealed, input.melds, found,
+                                      input.pairKinds ? &*input.pairKinds : nullptr);
   if (ok) {
     state.decompSets = found.sets;
     state.concealedSets = found.concealedSets;
@@ -94,14 +110,18 @@ bool HasTwinSequences(const ScoreCensus& c) {
 
 }  // namespace
 
-bool DecomposeTripletsFirst(TableState& state, int seat) { return Decompose(state, seat, SearchOrder::TripletsFirst); }
+bool DecomposeTripletsFirst(TableState& state, int seat) {
+  return Decompose(state, SearchOrder::TripletsFirst, SearchInput(state, seat));
+}
 
 bool DecomposeSequencesFirst(TableState& state, int seat) {
-  return Decompose(state, seat, SearchOrder::SequencesFirst);
+  return Decompose(state, SearchOrder::SequencesFirst, SearchInput(state, seat));
 }
 
 bool DecomposeForScoring(TableState& state, int seat) {
-  return DecomposeTripletsFirst(state, seat) || DecomposeSequencesFirst(state, seat);
+  const SearchInput input(state, seat);
+  return Decompose(state, SearchOrder::TripletsFirst, input) ||
+         Decompose(state, SearchOrder::SequencesFirst, input);
 }
 
 int ScoreDecomposition(const DecompSets& sets, bool hasCalled, const RuleSet& rules) {

@@ -1,6 +1,7 @@
 #include "hand/decomposition_search.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 
 #include "hand/decomposition.h"
@@ -13,10 +14,12 @@ constexpr int kSets = 4;
 
 // One candidate's extraction: takes sets off the counts in the pass's order
 // until four sets stand.
+// tripletKinds holds (at least) every kind the counts hold three times, so
+// that a hand without triplets skips those scans.
 class Extraction {
  public:
-  Extraction(const TileCounts& counts, const MeldPart& melds, FoundDecomposition& out)
-      : counts_(counts), out_(out), setCount_(melds.count) {
+  Extraction(const TileCounts& counts, const MeldPart& melds, FoundDecomposition& out, std::uint64_t tripletKinds)
+      : counts_(counts), out_(out), setCount_(melds.count), tripletKinds_(tripletKinds) {
     out_.sets = melds.sets;
     out_.concealedSets = {};
   }
@@ -24,6 +27,7 @@ class Extraction {
   bool Complete() const { return setCount_ == kSets; }
 
   void SuitTriplets(bool ascending) {
+    if ((tripletKinds_ & kSuitKinds) == 0) return;
     for (int step = 0; step < 9; ++step) {
       const int n = ascending ? 1 + step : 9 - step;
       for (int base = 0; base <= 18; base += 9) TakeTriplet(base + n);
@@ -39,6 +43,7 @@ class Extraction {
   }
 
   void HonourTriplets() {
+    if ((tripletKinds_ & ~kSuitKinds) == 0) return;
     for (int k = kEast; k <= kRed; ++k) TakeTriplet(k);
   }
 
@@ -64,10 +69,13 @@ class Extraction {
     return true;
   }
 
+  static constexpr std::uint64_t kSuitKinds = ((std::uint64_t{1} << 28) - 1) & ~std::uint64_t{1};
+
   TileCounts counts_;
   FoundDecomposition& out_;
   int setCount_;
   int concealedCount_ = 0;
+  std::uint64_t tripletKinds_;
 };
 
 void Extract(SearchOrder order, bool ascending, Extraction& e) {
@@ -81,21 +89,38 @@ void Extract(SearchOrder order, bool ascending, Extraction& e) {
   e.HonourTriplets();
 }
 
+// Kinds held at least twice and at least three times.
+struct HeldKinds {
+  explicit HeldKinds(const TileCounts& counts) {
+    for (int k = 1; k <= kKindCount; ++k) {
+      pairs |= static_cast<std::uint64_t>(counts[Index(k)] >= 2) << k;
+      triplets |= static_cast<std::uint64_t>(counts[Index(k)] >= 3) << k;
+    }
+  }
+  std::uint64_t pairs = 0;
+  std::uint64_t triplets = 0;
+};
+
 // One pass: every pair candidate in the pass's order, the best score kept.
+// A lone candidate needs no score.
 bool RunPass(SearchOrder order, bool ascending, const TileCounts& concealed, const MeldPart& melds,
-             FoundDecomposition& out) {
+             FoundDecomposition& out, const HeldKinds& held, std::uint64_t pairKinds) {
+  const std::uint64_t candidates = held.pairs & pairKinds;
   int bestScore = -1;
   FoundDecomposition candidate;
-  for (int step = 0; step < kKindCount; ++step) {
-    const int pair = ascending ? 1 + step : kKindCount - step;
-    if (concealed[Index(pair)] < 2) continue;
+  for (std::uint64_t left = candidates; left != 0;) {
+    const int pair = ascending ? std::countr_zero(left) : 63 - std::countl_zero(left);
+    left &= ~(std::uint64_t{1} << pair);
     TileCounts counts = concealed;
     counts[Index(pair)] = static_cast<std::int16_t>(counts[Index(pair)] - 2);
-    Extraction extraction(counts, melds, candidate);
+    const std::uint64_t tripletKinds = counts[Index(pair)] >= 3 ? held.triplets : held.triplets & ~(std::uint64_t{1} << pair);
+    Extraction extraction(counts, melds, candidate, tripletKinds);
     Extract(order, ascending, extraction);
     if (!extraction.Complete()) continue;
     candidate.pair = static_cast<TileCode>(pair);
-    const int score = melds.rules == nullptr ? 0 : ScoreDecomposition(candidate.sets, melds.hasCalled, *melds.rules);
+    const bool alone = (candidates & (candidates - 1)) == 0;
+    const int score =
+        melds.rules == nullptr || alone ? 0 : ScoreDecomposition(candidate.sets, melds.hasCalled, *melds.rules);
     if (score > bestScore) {
       bestScore = score;
       out = candidate;
@@ -137,9 +162,14 @@ MeldPart MeldPartOf(const TableState& state, int seat) {
 }
 
 bool SearchDecomposition(SearchOrder order, const TileCounts& concealed, const MeldPart& melds,
-                         FoundDecomposition& out) {
+                         FoundDecomposition& out, const std::array<std::uint64_t, 4>* pairKinds) {
   out.pair = 0;
-  return RunPass(order, true, concealed, melds, out) || RunPass(order, false, concealed, melds, out);
+  // Pass bits: triplets first ascending, descending; sequences first ascending, descending.
+  const std::size_t first = order == SearchOrder::TripletsFirst ? 0 : 2;
+  const auto kinds = [&](std::size_t pass) { return pairKinds == nullptr ? ~std::uint64_t{0} : (*pairKinds)[pass]; };
+  const HeldKinds held(concealed);
+  return RunPass(order, true, concealed, melds, out, held, kinds(first)) ||
+         RunPass(order, false, concealed, melds, out, held, kinds(first + 1));
 }
 
 bool HasDecomposition(const TileCounts& concealed, int meldCount) {

@@ -25,9 +25,11 @@ MeldPart MeldPartOf(const TableState& state, int seat);
 
 // Both passes of one search (ascending, then descending when the first finds
 // nothing) over the concealed counts. On success out holds the candidate
-// with the best score, the first found on a tie.
+// with the best score, the first found on a tie. With pairKinds (the kinds
+// with which each pass succeeds, from the tables) the candidates that would
+// fail are not tried.
 bool SearchDecomposition(SearchOrder order, const TileCounts& concealed, const MeldPart& melds,
-                         FoundDecomposition& out);
+                         FoundDecomposition& out, const std::array<std::uint64_t, 4>* pairKinds = nullptr);
 
 // Triplets first, else sequences first: the complete-hand test without the
 // special shapes, exactly as the searches answer it.

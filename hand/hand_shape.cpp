@@ -39,14 +39,6 @@ KindMask SearchWaits(HandShape shape) {
   return mask;
 }
 
-KindList KindsOf(KindMask mask) {
-  KindList list;
-  for (int k = 1; k <= kKindCount; ++k) {
-    if ((mask & KindBit(k)) != 0) list.Add(static_cast<TileCode>(k));
-  }
-  return list;
-}
-
 }  // namespace
 
 bool IsKokushiShape(const TileCounts& counts) {
@@ -74,8 +66,8 @@ bool IsCompleteShape(const HandShape& shape) {
 }
 
 KindList WaitingKindsOf(const HandShape& shape) {
-  if (const std::optional<KindMask> fast = WaitsFromTables(SummaryOf(shape))) return KindsOf(*fast);
-  return KindsOf(SearchWaits(shape));
+  if (const std::optional<KindMask> fast = WaitsFromTables(SummaryOf(shape))) return KindsOfMask(*fast);
+  return KindsOfMask(SearchWaits(shape));
 }
 
 bool IsCompleteAt(const TableState& state, int seat) {
@@ -85,9 +77,9 @@ bool IsCompleteAt(const TableState& state, int seat) {
 
 KindList WaitingKindsAt(const TableState& state, int seat) {
   if (const std::optional<KindMask> fast = WaitsFromTables(SummaryOf(state, seat, kHandPositions - 1))) {
-    return KindsOf(*fast);
+    return KindsOfMask(*fast);
   }
-  return KindsOf(SearchWaits(WaitShapeOf(state, seat)));
+  return KindsOfMask(SearchWaits(WaitShapeOf(state, seat)));
 }
 
 }  // namespace mj::hand

@@ -2,7 +2,9 @@
 // A short list of tile kinds, ascending, held in place: wait scans run in the
 // CPU's inner loops and must not allocate.
 #include <array>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 
 #include "state/tile_types.h"
 
@@ -32,5 +34,14 @@ struct KindList {
     return true;
   }
 };
+
+// The kinds 1-34 whose bits (bit k for kind k) the mask holds, ascending.
+inline KindList KindsOfMask(std::uint64_t mask) {
+  KindList list;
+  for (std::uint64_t left = mask & ((std::uint64_t{1} << (kKindCount + 1)) - 2); left != 0; left &= left - 1) {
+    list.Add(static_cast<TileCode>(std::countr_zero(left)));
+  }
+  return list;
+}
 
 }  // namespace mj::hand

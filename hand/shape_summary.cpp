@@ -52,10 +52,17 @@ constexpr KindMask Gather(std::uint64_t highBits, int w) {
 struct Tally {
   std::array<KindMask, 4> atLeast{};
   explicit Tally(const ShapeSummary& s) {
+    // In locals: gathered straight into the array, each word would wait for
+    // the store of the one before.
+    KindMask once = 0, twice = 0, thrice = 0, four = 0;
     for (int w = 0; w < kWords; ++w) {
       const std::uint64_t word = Word(s, w);
-      for (int n = 0; n < 4; ++n) atLeast[Index(n)] |= Gather(AtLeast(word, n + 1), w);
+      once |= Gather(AtLeast(word, 1), w);
+      twice |= Gather(AtLeast(word, 2), w);
+      thrice |= Gather(AtLeast(word, 3), w);
+      four |= Gather(AtLeast(word, 4), w);
     }
+    atLeast = {once, twice, thrice, four};
   }
   KindMask Exactly(int n) const { return atLeast[Index(n - 1)] & ~(n < 4 ? atLeast[Index(n)] : 0); }
 };
@@ -144,6 +151,15 @@ PassBits PassesWithFifth(const ShapeSummary& s, int g, int kind) {
 // Kinds of group g that complete the hand when added to it, the other
 // groups contributing `others`.
 KindMask GroupWaits(const ShapeSummary& s, const Groups& groups, int g, PassBits others) {
+  if (g < 3) {
+    // Every pass's bit 0 and bit 1 agree: bit 0 stands for triplets first.
+    const std::uint32_t growth = SuitGrowthPasses(groups.key[Index(g)]);
+    std::uint32_t kinds = 0;
+    if ((others & 0b0001) != 0) kinds |= growth & 0x1FF;
+    if ((others & 0b0100) != 0) kinds |= growth >> 9 & 0x1FF;
+    if ((others & 0b1000) != 0) kinds |= growth >> 18 & 0x1FF;
+    return static_cast<KindMask>(kinds) << (9 * g + 1);
+  }
   const int first = g == 3 ? kEast : 9 * g + 1;
   const int last = g == 3 ? kRed : first + 8;
   KindMask held = 0;
@@ -162,16 +178,31 @@ KindMask GroupWaits(const ShapeSummary& s, const Groups& groups, int g, PassBits
 
 // Counts the tiles forEach hands over. The sums stay in registers: kept in
 // the summary itself, every tile would wait for the store of the one before.
+// A hand is mostly sorted, so neighbours share a kind: the tiles are counted
+// into two tallies by turns, so that one increment need not wait for the one
+// before, and the tallies are added a word at a time.
 template <class ForEach>
 void CountTiles(ShapeSummary& summary, ForEach forEach) {
   std::uint64_t suitKeys = 0;
   std::uint64_t honourKeyAndSizes = 0;
+  alignas(8) std::array<std::uint8_t, 40> second{};
+  std::array<std::uint8_t*, 2> tallies{summary.counts.data(), second.data()};
+  std::size_t turn = 0;
   forEach([&](TileCode kind) {
     const auto k = static_cast<std::size_t>(kind);
-    ++summary.counts[k];
+    ++tallies[turn][k];
+    turn ^= 1;
     suitKeys += summary_detail::kWeights.suitKeys[k];
     honourKeyAndSizes += summary_detail::kWeights.honourKeyAndSizes[k];
   });
+  for (int w = 0; w < kWords; ++w) {
+    std::uint64_t a = 0;
+    std::uint64_t b = 0;
+    std::memcpy(&a, summary.counts.data() + 8 * w, sizeof a);
+    std::memcpy(&b, second.data() + 8 * w, sizeof b);
+    a += b;  // counts stay far below 256: no byte carries into the next
+    std::memcpy(summary.counts.data() + 8 * w, &a, sizeof a);
+  }
   summary.suitKeys = suitKeys;
   summary.honourKeyAndSizes = honourKeyAndSizes;
 }
@@ -236,6 +267,34 @@ ShapeSummary SummaryOf(const HandShape& shape) {
 std::optional<PassBits> StandardPassesFromTables(const ShapeSummary& s) {
   if (!TablesApply(s, 14) || CountCheck(s).beyondFour != 0) return std::nullopt;
   return StandardPasses(s);
+}
+
+std::optional<PairKinds> PairKindsFromTables(const ShapeSummary& s) {
+  if (!TablesApply(s, 14) || CountCheck(s).beyondFour != 0) return std::nullopt;
+  const GroupTables& tables = TheGroupTables();
+  const auto setsOnly = [&](int g, int key) {
+    return static_cast<PassBits>((g == 3 ? tables.honours[key] : tables.suits[key]) & kAllPasses);
+  };
+  std::array<PassBits, kGroups> groupPasses{};
+  for (int g = 0; g < kGroups; ++g) groupPasses[Index(g)] = s.Size(g) % 3 == 0 ? setsOnly(g, s.Key(g)) : 0;
+  PairKinds kinds{};
+  for (int g = 0; g < kGroups; ++g) {
+    if (s.Size(g) % 3 != 2) continue;
+    PassBits others = kAllPasses;
+    for (int o = 0; o < kGroups; ++o) {
+      if (o != g) others &= groupPasses[Index(o)];
+    }
+    const int first = g == 3 ? kEast : 9 * g + 1;
+    const int last = g == 3 ? kRed : first + 8;
+    for (int k = first; others != 0 && k <= last; ++k) {
+      if (s.counts[Index(k)] < 2) continue;
+      const PassBits passes = setsOnly(g, s.Key(g) - 2 * kPow5[Index(k - first)]) & others;
+      for (int pass = 0; pass < 4; ++pass) {
+        if ((passes >> pass & 1) != 0) kinds[Index(pass)] |= KindBit(k);
+      }
+    }
+  }
+  return kinds;
 }
 
 std::optional<bool> CompleteFromTables(const ShapeSummary& s) {

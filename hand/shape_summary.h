@@ -75,4 +75,9 @@ std::optional<bool> CompleteFromTables(const ShapeSummary& summary);
 std::optional<PassBits> StandardPassesFromTables(const ShapeSummary& summary);
 std::optional<KindMask> WaitsFromTables(const ShapeSummary& summary);
 
+// For each search pass (bit order of PassBits), the pair kinds with which
+// that pass splits the whole hand; nothing when the tables do not apply.
+using PairKinds = std::array<KindMask, 4>;
+std::optional<PairKinds> PairKindsFromTables(const ShapeSummary& summary);
+
 }  // namespace mj::hand

@@ -1,3 +1,5 @@
+#include <bit>
+
 #include "hand/local_yaku_hooks.h"
 #include "hand/pinfu_shape.h"
 #include "hand/win_paths.h"
@@ -79,7 +81,8 @@ void EvaluateStandardPath(WinContext& ctx) {
   AddRiichiYaku(ctx);
   LocalYakuHook(ctx, LocalYakuStep::StandardRiichi);
   AddFlushYaku(ctx);
-  const bool ryanpeikou = ctx.closed && HasSevenPairCounts(ctx.counts);
+  // Seven pairs' counts leave no room for an eighth kind.
+  const bool ryanpeikou = ctx.closed && std::popcount(ctx.present) <= 7 && HasSevenPairCounts(ctx.counts);
   if (ryanpeikou) {
     ctx.Add(yaku::kRyanpeikou);
     LocalYakuHook(ctx, LocalYakuStep::Ryanpeikou);

@@ -1,6 +1,9 @@
 #include "hand/suit_table.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <new>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -184,6 +187,59 @@ PassBits SuitPassesOfCounts(const std::int8_t* counts9) {
 }
 
 PassBits HonourPassesOfCounts(const std::int8_t* counts7) { return HonoursOf(counts7); }
+
+namespace {
+
+constexpr std::uint32_t kGrowthKnown = std::uint32_t{1} << 31;
+
+std::uint32_t WorkOutGrowth(int key5) {
+  std::array<std::int8_t, 9> counts{};
+  int size = 0;
+  for (int i = 0, rest = key5; i < 9; ++i, rest /= 5) {
+    counts[Index(i)] = static_cast<std::int8_t>(rest % 5);
+    size += counts[Index(i)];
+  }
+  std::uint32_t entry = kGrowthKnown;
+  for (int i = 0; i < 9; ++i) {
+    PassBits passes = 0;
+    if (counts[Index(i)] == 4) {
+      ++counts[Index(i)];
+      passes = SuitPassesOfCounts(counts.data());
+      --counts[Index(i)];
+    } else {
+      passes = SuitPasses(key5 + kPow5[Index(i)]);
+    }
+    passes = PassesForSize(passes, size + 1);
+    // Both triplets-first passes always agree: bit 0 stands for them.
+    entry |= static_cast<std::uint32_t>(passes & 1) << i | static_cast<std::uint32_t>(passes >> 2 & 1) << (9 + i) |
+             static_cast<std::uint32_t>(passes >> 3 & 1) << (18 + i);
+  }
+  return entry;
+}
+
+// Filled as keys come up; racing threads write the same value. Zeroed by
+// calloc, the pages of keys that never come up are never touched.
+// Kept for the whole run, like the tables.
+std::uint32_t* GrowthEntries() {
+  static std::uint32_t* const entries = [] {
+    void* block = std::calloc(Index(kPow5[9]), sizeof(std::uint32_t));
+    if (block == nullptr) throw std::bad_alloc();
+    return static_cast<std::uint32_t*>(block);
+  }();
+  return entries;
+}
+
+}  // namespace
+
+std::uint32_t SuitGrowthPasses(int key5) {
+  const std::atomic_ref<std::uint32_t> slot(GrowthEntries()[Index(key5)]);
+  std::uint32_t entry = slot.load(std::memory_order_relaxed);
+  if ((entry & kGrowthKnown) == 0) {
+    entry = WorkOutGrowth(key5);
+    slot.store(entry, std::memory_order_relaxed);
+  }
+  return entry;
+}
 
 void PrepareSuitTables() { TheTables(); }
 

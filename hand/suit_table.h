@@ -63,6 +63,14 @@ constexpr std::array<SizeRule, 15> kSizeRules = [] {
   return rules;
 }();
 
+// What each kind of a suit does when one tile of it joins the suit (whose
+// counts are all at most 4): bits 0-8 for the kinds 1-9 under triplets first,
+// 9-17 under sequences first ascending, 18-26 descending; each set when that
+// pass splits the grown suit (with the pair when its size calls for one). A
+// wait test thus reads one entry per suit instead of one per kind. Entries
+// are worked out on first use.
+std::uint32_t SuitGrowthPasses(int key5);
+
 // Builds the tables now rather than on first use.
 void PrepareSuitTables();
 

@@ -19,10 +19,10 @@ struct WinContext {
   int winKind;
   bool tsumo;
   bool closed;        // hasCalled clear
-  TileCounts counts;  // tileCounts
-  KindMask present;   // the kinds the hand holds
   TileCode win;       // the winning tile's kind
-  int redFives;
+  TileCounts counts{};  // tileCounts
+  KindMask present = 0;  // the kinds the hand holds
+  int redFives = 0;
   bool localYakuOn;   // some local yaku can apply; the hooks are skipped otherwise
   SetCensus sets;     // of decompSets, on the standard path
   YakuRow& list;

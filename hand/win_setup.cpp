@@ -28,8 +28,9 @@ bool SameKind(const std::vector<TileCode>& tiles) {
   return std::all_of(tiles.begin(), tiles.end(), [&](TileCode t) { return TileKind(t) == TileKind(tiles[0]); });
 }
 
-bool IsRun(std::vector<TileCode> tiles) {
-  for (TileCode& t : tiles) t = TileKind(t);
+// Three tiles.
+bool IsRun(const std::vector<TileCode>& meld) {
+  std::array<TileCode, 3> tiles{TileKind(meld[0]), TileKind(meld[1]), TileKind(meld[2])};
   std::sort(tiles.begin(), tiles.end());
   return IsSuited(tiles[0]) && SuitOf(tiles[0]) == SuitOf(tiles[2]) && tiles[1] == tiles[0] + 1 && tiles[2] == tiles[1] + 1;
 }
@@ -173,27 +174,14 @@ int DealerSeatFor(int seat, int seatWind) { return ((seat - 1 - (seatWind - 1)) 
 
 int DiscarderFor(int seat) { return NextSeat(NextSeat(seat)); }
 
-Status SetUpWin(TableState& state, const WinSituation& w) {
-  if (w.seat < 1 || w.seat > kSeats) return Bad("the seat must be 1-4");
-  if (Status s = CheckTiles(w); !s.ok()) return s;
-  ClearPerHandState(state);
-  const std::size_t s = Index(w.seat);
-  std::vector<TileCode> hand = w.hand;
-  hand.erase(std::find(hand.begin(), hand.end(), w.winningTile));
-  for (std::size_t i = 0; i < hand.size(); ++i) state.handTiles[s][i + 1] = hand[i];
-  state.handTiles[s][kDrawnPosition] = w.winningTile;
-  int meldPosition = kFirstMeldPosition;
-  for (const MeldSpec& meld : w.melds) PlaceMeld(state, s, meld, meldPosition);
-  return ApplyWinConditions(state, w);
-}
+namespace {
 
-Status ApplyWinConditions(TableState& state, const WinSituation& w) {
-  if (w.seat < 1 || w.seat > kSeats) return Bad("the seat must be 1-4");
+// The conditions on a table whose win and local-yaku fields are clear.
+Status ApplyToClearedWin(TableState& state, const WinSituation& w) {
   const std::size_t s = Index(w.seat);
   if (Status c = CheckFlags(state, s, w); !c.ok()) return c;
   if (Status c = CheckCopies(state, s, w); !c.ok()) return c;
-  static_cast<WinState&>(state) = WinState{};
-  static_cast<ScoreState&>(state) = ScoreState{};
+  ClearScoreState(state);
 
   const int seatWind = (w.seatWind != kNoTile ? w.seatWind : (w.dealer ? kEast : kSouth)) - 27;
   state.dealerSeat = static_cast<std::int16_t>(DealerSeatFor(w.seat, seatWind));
@@ -215,7 +203,6 @@ Status ApplyWinConditions(TableState& state, const WinSituation& w) {
   state.robbingKan = w.chankan;
   state.robbedKanTile = w.chankan ? state.handTiles[s][kDrawnPosition] : kNoTile;
   state.discardAfterKan = w.afterKan;
-  static_cast<LocalYakuState&>(state) = LocalYakuState{};
   state.kanRunCount = static_cast<std::int16_t>(w.rinshan ? std::max(w.kanRun, 1) : 0);
   state.kanOfRedDragon = w.redDragonKan;
   state.lastCopyWin[s] = w.lastCopy;
@@ -225,6 +212,36 @@ Status ApplyWinConditions(TableState& state, const WinSituation& w) {
   state.honbaValue = HonbaValue(state.rules);
   state.depositSticks = static_cast<std::int16_t>(w.deposits);
   return Status::Ok();
+}
+
+}  // namespace
+
+Status SetUpWin(TableState& state, const WinSituation& w) {
+  if (w.seat < 1 || w.seat > kSeats) return Bad("the seat must be 1-4");
+  if (Status s = CheckTiles(w); !s.ok()) return s;
+  ClearPerHandState(state);
+  const std::size_t s = Index(w.seat);
+  // The winning tile goes to position 14, the rest in order before it.
+  std::size_t position = 1;
+  bool winningTilePlaced = false;
+  for (TileCode t : w.hand) {
+    if (!winningTilePlaced && t == w.winningTile) {
+      winningTilePlaced = true;
+    } else {
+      state.handTiles[s][position++] = t;
+    }
+  }
+  state.handTiles[s][kDrawnPosition] = w.winningTile;
+  int meldPosition = kFirstMeldPosition;
+  for (const MeldSpec& meld : w.melds) PlaceMeld(state, s, meld, meldPosition);
+  return ApplyToClearedWin(state, w);  // ClearPerHandState cleared the win fields
+}
+
+Status ApplyWinConditions(TableState& state, const WinSituation& w) {
+  if (w.seat < 1 || w.seat > kSeats) return Bad("the seat must be 1-4");
+  static_cast<WinState&>(state) = WinState{};
+  static_cast<LocalYakuState&>(state) = LocalYakuState{};
+  return ApplyToClearedWin(state, w);
 }
 
 }  // namespace mj::hand

@@ -26,9 +26,7 @@ constexpr KindMask kTerminalStarts =
 
 KindMask PresentKinds(const TileCounts& counts) {
   KindMask present = 0;
-  for (int k = 1; k <= kKindCount; ++k) {
-    if (counts[Index(k)] > 0) present |= KindBit(static_cast<TileCode>(k));
-  }
+  for (int k = 1; k <= kKindCount; ++k) present |= static_cast<KindMask>(counts[Index(k)] > 0) << k;
   return present;
 }
 
@@ -69,10 +67,7 @@ bool AllTerminalSets(const SetCensus& c, bool honoursAllowed) {
 
 bool HasSevenPairCounts(const TileCounts& counts) {
   int pairs = 0;
-  for (int k = 1; k <= kKindCount; ++k) {
-    if (counts[Index(k)] == 2) pairs += 1;
-    if (counts[Index(k)] == 4) pairs += 2;
-  }
+  for (int k = 1; k <= kKindCount; ++k) pairs += (counts[Index(k)] == 2) + 2 * (counts[Index(k)] == 4);
   return pairs == 7;
 }
 

@@ -13,7 +13,9 @@ namespace mj {
 template <std::size_t Capacity>
 class FixedText {
  public:
-  constexpr FixedText() = default;
+  // Only the first size() bytes are ever read, so an empty text (and every
+  // reset of the yaku lines) costs one store rather than the whole buffer.
+  constexpr FixedText() {}  // NOLINT: the buffer is left unset on purpose
   FixedText(std::string_view text) { Append(text); }  // NOLINT: implicit on purpose
 
   void Clear() { size_ = 0; }
@@ -29,7 +31,7 @@ class FixedText {
     return *this;
   }
 
-  std::string_view View() const { return std::string_view(data_.data(), size_); }
+  std::string_view View() const { return std::string_view(reinterpret_cast<const char*>(data_.data()), size_); }
   std::string Str() const { return std::string(View()); }
   bool empty() const { return size_ == 0; }
   std::size_t size() const { return size_; }
@@ -38,7 +40,7 @@ class FixedText {
   friend bool operator==(const FixedText& a, const FixedText& b) { return a.View() == b.View(); }
 
  private:
-  std::array<char, Capacity> data_{};
+  std::array<unsigned char, Capacity> data_;  // unsigned: unset bytes may be copied
   std::size_t size_ = 0;
 };
 

@@ -14,6 +14,7 @@ using YakuLine = FixedText<64>;
 using LimitLabel = FixedText<32>;
 using YakuLineRow = std::array<YakuLine, kYakuSlots>;
 
+// ClearScoreState below resets each field: keep the two in step.
 struct ScoreState {
   std::int16_t handHan = 0;
   bool isYakumanHand = false;
@@ -24,5 +25,20 @@ struct ScoreState {
   Money handPoints;         // the whole ron value or the sum of the tsumo shares, before honba
   Money manganClassPoints;  // the hand counted from its mangan-class flags alone
 };
+
+// Back to the defaults above, in place: a temporary ScoreState would be
+// built and copied whole, and the lines' unread bytes need no clearing.
+inline void ClearScoreState(ScoreState& score) {
+  score.handHan = 0;
+  score.isYakumanHand = false;
+  score.collectsDeposits = false;
+  score.handExperience = 0;
+  for (YakuLineRow& row : score.yakuLines) {
+    for (YakuLine& line : row) line.Clear();
+  }
+  score.limitLabel.Clear();
+  score.handPoints = Money();
+  score.manganClassPoints = Money();
+}
 
 }  // namespace mj

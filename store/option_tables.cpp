@@ -2,6 +2,7 @@
 #include <string>
 
 #include "store/data_store.h"
+#include "store/row_writes.h"
 #include "store/schema_names.h"
 #include "store/sql_text.h"
 #include "store/statement_helpers.h"
@@ -26,34 +27,39 @@ Result<std::optional<std::string>> DataStore::LoadSound(std::int16_t userCode, s
       [](const Statement& st) { return st.Text(0); });
 }
 
-Status DataStore::SaveOption(std::int16_t userCode, std::int16_t code, std::int16_t value,
-                             std::string_view recordPath, std::string_view wallpaperPath) {
+Status WriteOptionRow(Connection& db, std::int16_t userCode, std::int16_t code, std::int16_t value,
+                      std::string_view recordPath, std::string_view wallpaperPath) {
   using namespace options;
   static const std::string sql =
       Sql({"INSERT INTO ", kTable, " (", ColumnList({kUserCode, kCode, kFlag, kRecordPath, kWallpaperPath}),
            ") VALUES (?1, ?2, ?3, ?4, ?5) ON CONFLICT (", ColumnList({kUserCode, kCode}), ") DO UPDATE SET ", kFlag,
            " = excluded.", kFlag, ", ", kRecordPath, " = excluded.", kRecordPath, ", ", kWallpaperPath,
            " = excluded.", kWallpaperPath});
-  return Write([&](Connection& db) {
-    return RunStatement(db, sql, [&](Statement& st) {
-             st.Bind(1, std::int64_t{userCode}).Bind(2, std::int64_t{code}).Bind(3, std::int64_t{value});
-             st.Bind(4, recordPath).Bind(5, wallpaperPath);
-           })
-        .status();
-  });
+  return RunStatement(db, sql, [&](Statement& st) {
+           st.Bind(1, std::int64_t{userCode}).Bind(2, std::int64_t{code}).Bind(3, std::int64_t{value});
+           st.Bind(4, recordPath).Bind(5, wallpaperPath);
+         })
+      .status();
 }
 
-Status DataStore::SaveSound(std::int16_t userCode, std::int16_t code, std::string_view path) {
+Status WriteSoundRow(Connection& db, std::int16_t userCode, std::int16_t code, std::string_view path) {
   using namespace sounds;
   static const std::string sql = Sql({"INSERT INTO ", kTable, " (", ColumnList({kUserCode, kCode, kPath}),
                                       ") VALUES (?1, ?2, ?3) ON CONFLICT (", ColumnList({kUserCode, kCode}),
                                       ") DO UPDATE SET ", kPath, " = excluded.", kPath});
-  return Write([&](Connection& db) {
-    return RunStatement(db, sql, [&](Statement& st) {
-             st.Bind(1, std::int64_t{userCode}).Bind(2, std::int64_t{code}).Bind(3, path);
-           })
-        .status();
-  });
+  return RunStatement(db, sql, [&](Statement& st) {
+           st.Bind(1, std::int64_t{userCode}).Bind(2, std::int64_t{code}).Bind(3, path);
+         })
+      .status();
+}
+
+Status DataStore::SaveOption(std::int16_t userCode, std::int16_t code, std::int16_t value,
+                             std::string_view recordPath, std::string_view wallpaperPath) {
+  return Write([&](Connection& db) { return WriteOptionRow(db, userCode, code, value, recordPath, wallpaperPath); });
+}
+
+Status DataStore::SaveSound(std::int16_t userCode, std::int16_t code, std::string_view path) {
+  return Write([&](Connection& db) { return WriteSoundRow(db, userCode, code, path); });
 }
 
 }  // namespace mj::store

@@ -1,8 +1,8 @@
 // Renaming a player from the records window.
 #include <string>
 
-#include "common/sjis_text.h"
 #include "store/error_text.h"
+#include "store/player_name.h"
 #include "store/records_maintenance.h"
 #include "store/schema_names.h"
 #include "store/sql_text.h"
@@ -10,24 +10,6 @@
 
 namespace mj::store {
 namespace {
-
-constexpr int kMaxNameBytes = 12;
-
-std::string Trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t");
-  return std::string(text.substr(first, last - first + 1));
-}
-
-// Quotes and brackets are refused as the name screen refuses them; so is
-// anything the record file's code page cannot hold, or a control character.
-bool HasUnusableCharacter(std::string_view name) {
-  for (char c : name) {
-    if (c == '"' || c == '[' || c == ']' || (static_cast<unsigned char>(c) < 0x20)) return true;
-  }
-  return !IsShiftJisText(name);
-}
 
 enum class Stored : std::uint8_t { Renamed, NameTaken, LookupFailed, UpdateFailed };
 
@@ -67,15 +49,11 @@ MaintenanceOutcome RenamePlayer(DataStore& store, std::int16_t code, std::string
   for (;;) {
     std::optional<std::string> answer =
         dialogs.AskText("名前を入力して下さい\n\n最大で全角６文字、半角１２文字です", "名前変更", oldName);
-    name = Trimmed(answer.value_or(""));
+    name = TrimName(answer.value_or(""));
     if (name.empty()) return MaintenanceOutcome::Cancelled;
-    if (ByteLength(name) > kMaxNameBytes) {
-      dialogs.ShowInfo("入力した名前が長すぎます");
-    } else if (HasUnusableCharacter(name)) {
-      dialogs.ShowInfo("入力した名前に使用できない文字が含まれています");
-    } else {
-      break;
-    }
+    const NameProblem problem = CheckName(name);
+    if (problem == NameProblem::None) break;
+    dialogs.ShowInfo(NameProblemText(problem, name));
   }
   if (name == oldName) return MaintenanceOutcome::Cancelled;
 

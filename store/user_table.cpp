@@ -2,6 +2,7 @@
 #include <string>
 
 #include "store/data_store.h"
+#include "store/row_writes.h"
 #include "store/schema_names.h"
 #include "store/sql_text.h"
 #include "store/statement_helpers.h"
@@ -58,6 +59,14 @@ void BindDelta(Statement& st, const StatsDelta& delta) {
 
 }  // namespace
 
+Status InsertUserRow(Connection& db, const StatsDelta& delta) {
+  return RunStatement(db, InsertUserSql(), [&](Statement& st) {
+           BindDelta(st, delta);
+           st.Bind(kNameParameter, delta.name).Bind(kHumanFlagParameter, std::int64_t{delta.isCpu ? 1 : 0});
+         })
+      .status();
+}
+
 Result<std::optional<UserRow>> DataStore::LoadUser(std::int16_t code, bool enabledOnly) const {
   static const std::string sql = Sql({"SELECT ", UserRowColumns(), " FROM ", kTable, " WHERE ", kCode,
                                       " = ?1 AND (?2 = 0 OR ", kEnabledFlag, " = 1)"});
@@ -84,11 +93,7 @@ Result<bool> DataStore::AddUserStats(const StatsDelta& delta) {
     if (!updated.ok()) return updated.status();
     if (*updated == 0) {
       if (delta.name.empty()) return false;
-      Result<int> inserted = RunStatement(db, InsertUserSql(), [&](Statement& st) {
-        BindDelta(st, delta);
-        st.Bind(kNameParameter, delta.name).Bind(kHumanFlagParameter, std::int64_t{delta.isCpu ? 1 : 0});
-      });
-      if (!inserted.ok()) return inserted.status();
+      if (Status inserted = InsertUserRow(db, delta); !inserted.ok()) return inserted;
     }
     written = true;
     return true;

@@ -8,14 +8,13 @@
 #include <memory>
 #include <string>
 
+#include "common/sound_files.h"
 #include "rules/rule_set.h"
 #include "state/player_types.h"
 #include "state/seat_helpers.h"
 #include "store/data_store.h"
 
 namespace mj::ui {
-
-constexpr int kSoundCount = 11;
 
 // One player's rows of オプションマスタ and 効果音マスタ.
 struct PlayerSettings {

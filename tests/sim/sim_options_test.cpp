@@ -56,6 +56,34 @@ TEST(SimRun, CpuGamesDeclareRiichiAndReportWhatTheirWinsBrought) {
   EXPECT_EQ(SummaryJson(RunSimulation(options, nullptr))["digest"], json["digest"]);
 }
 
+TEST(SimRun, ThreadsChangeNeitherTheSummaryNorTheHandsLog) {
+  SimOptions options;
+  options.games = 6;
+  options.seed = 5;
+  auto run = [&](int jobs, std::string& log) {
+    options.jobs = jobs;
+    std::ostringstream out;
+    nlohmann::ordered_json json = SummaryJson(RunSimulation(options, &out));
+    for (const char* timing : {"elapsed_s", "games_per_s", "hands_per_s"}) json.erase(timing);
+    log = out.str();
+    return json;
+  };
+  std::string oneThread, threeThreads;
+  const nlohmann::ordered_json alone = run(1, oneThread);
+  EXPECT_EQ(run(3, threeThreads), alone);
+  EXPECT_EQ(threeThreads, oneThread);
+  EXPECT_FALSE(oneThread.empty());
+}
+
+TEST(SimRun, TheChecksLeaveThePlayAlone) {
+  const Result<SimOptions> unchecked = ParseSimOptions({"--games", "3", "--seed", "9", "--no-checks"});
+  ASSERT_TRUE(unchecked.ok());
+  ASSERT_FALSE(unchecked->checks);
+  SimOptions checked = *unchecked;
+  checked.checks = true;
+  EXPECT_EQ(RunSimulation(*unchecked, nullptr).digest, RunSimulation(checked, nullptr).digest);
+}
+
 TEST(SimOptions, RefusesBadArgumentsByName) {
   struct Row {
     std::vector<std::string> args;
@@ -67,6 +95,9 @@ TEST(SimOptions, RefusesBadArgumentsByName) {
       {{"--wall", "H01,"}, "--wall"},
       {{"--hands-log"}, "--hands-log"},
       {{"--bogus"}, "--bogus"},
+      {{"--jobs", "0"}, "--jobs"},
+      {{"--record", "games.txt", "--jobs", "2"}, "--jobs"},
+      {{"--jobs", "2", "--data", "Tsubakiya.dat"}, "--jobs"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.named);

@@ -23,6 +23,7 @@ class Rename : public StoreTest {
 TEST_F(Rename, AsksUntilANameFitsAndStoresIt) {
   constexpr const char* kTooLong = "入力した名前が長すぎます";
   constexpr const char* kUnusable = "入力した名前に使用できない文字が含まれています";
+  const std::string kNotKept = std::string(kUnusable) + "\n（「😀」は使えません）";
   constexpr const char* kTaken = "既に同一名のユーザーが存在しています";
   struct Row {
     const char* name;
@@ -38,7 +39,7 @@ TEST_F(Rename, AsksUntilANameFitsAndStoresIt) {
       {"seven full-width are too long", {"あいうえおかき", "花子"}, MaintenanceOutcome::Done, "花子", {kTooLong}},
       {"brackets", {"[x]", std::nullopt}, MaintenanceOutcome::Cancelled, "太郎", {kUnusable}},
       {"a double quote", {"a\"b", "ab"}, MaintenanceOutcome::Done, "ab", {kUnusable}},
-      {"no Shift_JIS form", {"😀", std::nullopt}, MaintenanceOutcome::Cancelled, "太郎", {kUnusable}},
+      {"no Shift_JIS form", {"😀", std::nullopt}, MaintenanceOutcome::Cancelled, "太郎", {kNotKept}},
       {"unchanged", {"太郎"}, MaintenanceOutcome::Cancelled, "太郎", {}},
       {"a CPU's name", {"すみれ"}, MaintenanceOutcome::Cancelled, "太郎", {kTaken}},
       {"an apostrophe", {"O'Neil"}, MaintenanceOutcome::Done, "O'Neil", {}},

@@ -48,7 +48,9 @@ void ForEachSample(std::vector<double>& samples, double start, double decay, Add
 }
 
 // A few milliseconds' rise so that nothing starts with a click.
-double Onset(double t, double attack) { return t >= attack ? 1.0 : 0.5 - 0.5 * std::cos(std::numbers::pi * t / attack); }
+double Onset(double t, double attack) {
+  return t >= attack ? 1.0 : 0.5 - 0.5 * std::cos(std::numbers::pi * t / attack);
+}
 
 }  // namespace
 

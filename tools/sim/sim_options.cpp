@@ -10,7 +10,8 @@ const char* const kUsage =
     "usage: tsubakiya-sim --seed S --deal\n"
     "       tsubakiya-sim --games N --seed S [--rules <58 rule digits>] [--data <file>]\n"
     "                     [--wall <wall message>] [--hands-log <file>] [--record <file>]\n"
-    "                     [--tsumogiri-seats <seats, e.g. 2,3,4>] [--human-bot] [--random-rules]\n";
+    "                     [--tsumogiri-seats <seats, e.g. 2,3,4>] [--human-bot] [--jobs N] [--no-checks]\n"
+    "                     [--random-rules]\n";
 
 namespace {
 
@@ -61,6 +62,10 @@ Result<SimOptions> ParseSimOptions(const std::vector<std::string>& args) {
       options.randomRules = true;
       continue;
     }
+    if (flag == "--no-checks") {
+      options.checks = false;
+      continue;
+    }
     Result<std::string> text = value();
     if (!text.ok()) return text.status();
     if (flag == "--seed") {
@@ -89,9 +94,17 @@ Result<SimOptions> ParseSimOptions(const std::vector<std::string>& args) {
       options.tsumogiriSeats = *seats;
     } else if (flag == "--record") {
       options.record = *text;
+    } else if (flag == "--jobs") {
+      auto n = Number(flag, *text, 1, 1024);
+      if (!n.ok()) return n.status();
+      options.jobs = static_cast<int>(*n);
     } else {
       return Status::Error(2, "unknown argument '" + flag + "'");
     }
+  }
+  // The games would write one file from several threads, in no fixed order.
+  if (options.jobs > 1 && (!options.record.empty() || !options.dataPath.empty())) {
+    return Status::Error(2, "--jobs above 1 cannot share --record or --data between games");
   }
   return options;
 }

@@ -24,6 +24,8 @@ struct SimOptions {
   PerSeat<bool> tsumogiriSeats{};  // these seats play passively (as under rule 56); the others are CPUs
   std::string record;    // the game record file; its .json sibling gets the tenhou.net/6 logs
   bool humanBot = false;  // seat 1 is played through the human's engine calls
+  int jobs = 0;           // games played at once; 0 = as many as the machine has cores
+  bool checks = true;     // the table invariants after every step (off only to time the play alone)
   int stepLimit = 200000;  // a game still running after this many steps does not end (not a switch)
 };
 

@@ -1,10 +1,13 @@
 #include "tools/sim/sim_run.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "common/clock.h"
 #include "common/headless_dialogs.h"
@@ -20,6 +23,7 @@
 #include "rules/rule_values.h"
 #include "store/data_store.h"
 #include "store/data_store_records.h"
+#include "tools/sim/ordered_jobs.h"
 #include "tools/sim/random_rules.h"
 #include "tools/sim/sim_files.h"
 
@@ -29,16 +33,11 @@ namespace {
 // FNV-1a over everything that happened, so any change of behaviour shows.
 class Digest {
  public:
-  void Add(std::string_view text) {
-    for (unsigned char c : text) {
+  void AddBytes(std::string_view bytes) {
+    for (unsigned char c : bytes) {
       hash_ ^= c;
       hash_ *= 1099511628211ULL;
     }
-    Add('\n');
-  }
-  void Add(char c) {
-    hash_ ^= static_cast<unsigned char>(c);
-    hash_ *= 1099511628211ULL;
   }
   std::uint64_t Value() const { return hash_; }
 
@@ -46,10 +45,28 @@ class Digest {
   std::uint64_t hash_ = 14695981039346656037ULL;
 };
 
+// A game's lines for the digest, kept until the games before it are hashed:
+// the hash runs over all games in order, whichever thread played them.
+struct DigestFeed {
+  void Add(std::string_view text) {
+    bytes.append(text);
+    bytes.push_back('\n');
+  }
+  std::string bytes;
+};
+
+// One game's share of the run.
+struct GameOutcome {
+  SimSummary summary;
+  DigestFeed digest;
+  std::string handsLog;  // its hands' JSON lines, when a log is kept
+  bool ok = true;
+};
+
 // Watches the table through its view port and keeps the counts.
 class Observer final : public engine::TableView {
  public:
-  Observer(SimSummary& summary, Digest& digest, std::ostream* log, int game)
+  Observer(SimSummary& summary, DigestFeed& digest, std::string* log, int game)
       : summary_(summary), digest_(digest), log_(log), game_(game) {}
   // The table owns the state it reports on, so the observer is attached once the table exists.
   void Attach(const TableState& state) { state_ = &state; }
@@ -107,7 +124,7 @@ class Observer final : public engine::TableView {
     line["deltas"] = deltas;
     line["scores"] = scores;
     const std::string text = line.dump();
-    if (log_ != nullptr) *log_ << text << '\n';
+    if (log_ != nullptr) log_->append(text).push_back('\n');
     for (const std::string& entry : s_.recordLines) digest_.Add(entry);
     digest_.Add(text);
     winners_.clear();
@@ -117,8 +134,8 @@ class Observer final : public engine::TableView {
  private:
   const TableState* state_ = nullptr;
   SimSummary& summary_;
-  Digest& digest_;
-  std::ostream* log_;
+  DigestFeed& digest_;
+  std::string* log_;
   int game_;
   std::vector<int> winners_;
   PerSeat<Money> handDeltas_{};
@@ -132,8 +149,8 @@ void AssignSeats(engine::Table& table, const SimOptions& options, engine::SeatCo
   }
 }
 
-// One game; false when an invariant broke (the summary says where).
-bool PlayGame(const SimOptions& options, int game, SimSummary& summary, Digest& digest, std::ostream* log) {
+// One game; false when an invariant broke or the game did not end (the summary says where).
+bool PlayGame(const SimOptions& options, int game, SimSummary& summary, DigestFeed& digest, std::string* log) {
   const std::uint32_t seed = options.seed + static_cast<std::uint32_t>(game);
   SeededRandom random(seed);
   SystemClock clock;
@@ -192,6 +209,7 @@ bool PlayGame(const SimOptions& options, int game, SimSummary& summary, Digest& 
     return false;
   };
   table.OpenTable();
+  engine::TableChecker checker;
   for (int step = 1; !table.IsGameOver(); ++step) {
     if (step > options.stepLimit) return stop(step, "the game did not end");
     if (timers.turnIntervalMs > 0) {
@@ -202,7 +220,8 @@ bool PlayGame(const SimOptions& options, int game, SimSummary& summary, Digest& 
       return stop(step, "the game did not end: it waits with no timer running");
     }
     if (bot) bot->Act();
-    const std::string broken = engine::CheckTableInvariants(s, startingTotal);
+    if (!options.checks) continue;
+    const std::string broken = checker.Check(s, startingTotal);
     if (!broken.empty()) return fail(step, broken);
   }
   if (table.IsStopped()) return stop(0, "the table stopped the game: " + dialogs.lastError);
@@ -219,15 +238,68 @@ bool PlayGame(const SimOptions& options, int game, SimSummary& summary, Digest& 
 
 double Rate(long long part, long long whole) { return whole == 0 ? 0.0 : static_cast<double>(part) / static_cast<double>(whole); }
 
+
+void AddSeat(SeatTotals& total, const SeatTotals& game) {
+  total.wins += game.wins;
+  total.dealIns += game.dealIns;
+  total.riichiHands += game.riichiHands;
+  total.callHands += game.callHands;
+  total.placementSum += game.placementSum;
+  total.finalPointsSum += game.finalPointsSum;
+  total.winPointsSum += game.winPointsSum;
+}
+
+void AddHumanBot(HumanBotCounts& total, const HumanBotCounts& game) {
+  total.played = total.played || game.played;
+  total.wins += game.wins;
+  total.pons += game.pons;
+  total.chis += game.chis;
+  total.riichis += game.riichis;
+  total.passes += game.passes;
+  total.discards += game.discards;
+}
+
+// The game's counts added to the run's. The point sums are whole numbers, so
+// adding them game by game gives the same doubles as adding them hand by hand.
+void AddGame(SimSummary& total, const SimSummary& game) {
+  total.games += game.games;
+  total.hands += game.hands;
+  total.ron += game.ron;
+  total.tsumo += game.tsumo;
+  total.draws += game.draws;
+  total.aborts += game.aborts;
+  total.chombo += game.chombo;
+  for (std::size_t seat = 1; seat <= kSeats; ++seat) AddSeat(total.seats[seat], game.seats[seat]);
+  total.invariantViolations += game.invariantViolations;
+  if (total.violation.empty()) total.violation = game.violation;
+  if (total.stopped.empty()) total.stopped = game.stopped;
+  AddHumanBot(total.humanBot, game.humanBot);
+}
+
 }  // namespace
+
+int ResolvedJobs(const SimOptions& options) {
+  if (options.jobs > 0) return options.jobs;
+  if (!options.record.empty() || !options.dataPath.empty()) return 1;
+  return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
 
 SimSummary RunSimulation(const SimOptions& options, std::ostream* handsLog) {
   SimSummary summary;
   Digest digest;
   const auto start = std::chrono::steady_clock::now();
-  for (int game = 0; game < options.games; ++game) {
-    if (!PlayGame(options, game, summary, digest, handsLog)) break;
-  }
+  const std::function<GameOutcome(int)> play = [&](int game) {
+    GameOutcome outcome;
+    outcome.ok = PlayGame(options, game, outcome.summary, outcome.digest, handsLog != nullptr ? &outcome.handsLog : nullptr);
+    return outcome;
+  };
+  const std::function<bool(int, GameOutcome&)> take = [&](int, GameOutcome& outcome) {
+    AddGame(summary, outcome.summary);
+    digest.AddBytes(outcome.digest.bytes);
+    if (handsLog != nullptr) *handsLog << outcome.handsLog;
+    return outcome.ok;
+  };
+  RunInOrder(options.games, ResolvedJobs(options), play, take);
   summary.elapsedSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   summary.digest = digest.Value();
   return summary;

@@ -43,10 +43,17 @@ struct SimSummary {
   HumanBotCounts humanBot;  // what seat 1 did under --human-bot
 };
 
-// Plays options.games games; game g (from 0) runs on seed options.seed + g.
-// A violated invariant, or a game that does not end, stops the run and is
+// Plays options.games games on ResolvedJobs threads; game g (from 0) runs on
+// seed options.seed + g and the games are counted, logged and hashed in game
+// order, so the summary (but its timing) is the same for any number of
+// threads. A violated invariant, or a game that does not end, stops the run
+// after that game and is
 // described in the summary.
 SimSummary RunSimulation(const SimOptions& options, std::ostream* handsLog);
+
+// The threads a run uses: options.jobs, else the machine's cores, or one when
+// the games share a record file or a data file.
+int ResolvedJobs(const SimOptions& options);
 
 nlohmann::ordered_json SummaryJson(const SimSummary& summary);
 

@@ -16,6 +16,10 @@ void QtDialogs::ShowInfo(std::string_view text) {
   QMessageBox::information(parent_, QStringLiteral("情報"), ToQt(text));
 }
 
+void QtDialogs::ShowInfo(std::string_view text, std::string_view title) {
+  QMessageBox::information(parent_, ToQt(title), ToQt(text));
+}
+
 bool QtDialogs::AskYesNo(std::string_view text) {
   return QMessageBox::question(parent_, QStringLiteral("確認"), ToQt(text), QMessageBox::Yes | QMessageBox::No,
                                QMessageBox::Yes) == QMessageBox::Yes;

@@ -11,8 +11,8 @@ namespace {
 
 using namespace palette;
 
-const QString kNumerals[] = {QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"), QStringLiteral("四"), QStringLiteral("五"),
-                             QStringLiteral("六"), QStringLiteral("七"), QStringLiteral("八"), QStringLiteral("九")};
+// The numerals one to nine, one character each.
+const QString kNumerals = QStringLiteral("一二三四五六七八九");
 
 qreal Weight(const QRectF& box) { return std::min(box.width(), box.height()) * 0.045; }
 
@@ -35,7 +35,7 @@ void PaintCharacters(QPainter& p, int number, bool red, const QRectF& box) {
   const QRectF lower(box.left(), box.top() + box.height() * 0.46, box.width(), box.height() * 0.54);
   const qreal weight = Weight(box);
   // A red five is red throughout; the numeral is dark on every other.
-  PaintGlyph(p, kNumerals[number - 1], upper, QColor(red ? kInkRed : kInk),
+  PaintGlyph(p, kNumerals.mid(number - 1, 1), upper, QColor(red ? kInkRed : kInk),
              {QStringLiteral("九"), 1.3, weight});
   PaintGlyph(p, QStringLiteral("萬"), lower, QColor(kInkRed), {{}, 1.3, weight});
 }

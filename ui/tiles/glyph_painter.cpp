@@ -2,14 +2,15 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QStringList>
 #include <algorithm>
+
+#include "ui/japanese_font.h"
 
 namespace mj::ui {
 namespace {
 
 QPainterPath Outline(const QString& text) {
-  QFont font = TableFont();
+  QFont font = JapaneseFont();
   font.setPixelSize(100);
   QPainterPath path;
   path.addText(0, 0, font, text);
@@ -17,13 +18,6 @@ QPainterPath Outline(const QString& text) {
 }
 
 }  // namespace
-
-QFont TableFont() {
-  QFont font;
-  font.setFamilies({QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAGothic")});
-  font.setStyleHint(QFont::SansSerif);
-  return font;
-}
 
 void PaintGlyph(QPainter& painter, const QString& text, const QRectF& box, QColor colour, const GlyphFit& fit) {
   const QPainterPath path = Outline(text);

@@ -2,16 +2,12 @@
 // Characters drawn as outlines fitted to a box, so they fill a tile's face at
 // any size whatever the font's own metrics.
 #include <QColor>
-#include <QFont>
 #include <QRectF>
 #include <QString>
 
 class QPainter;
 
 namespace mj::ui {
-
-// The Japanese font of the table, named so every machine picks the same one.
-QFont TableFont();
 
 struct GlyphFit {
   // Text whose outline sets the scale; empty: the text's own. Glyphs of one

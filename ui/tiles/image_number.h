@@ -1,5 +1,7 @@
 #pragma once
 // What an image number names, taken apart for the painters.
+#include <QSize>
+
 #include "state/tile_types.h"
 
 namespace mj::ui {
@@ -14,6 +16,8 @@ struct ImageNumber {
 };
 
 ImageNumber DecodeImageNumber(int number);
+// The picture's logical size by default; empty for none.
+QSize PictureSize(const ImageNumber& image);
 
 // Lying pictures of seats 2 and 4 are landscape; the face inside turns by seat.
 constexpr bool IsSideways(int seat) { return seat == 2 || seat == 4; }

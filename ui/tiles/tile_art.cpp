@@ -2,7 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
-#include <cmath>
+#include <algorithm>
 
 #include "ui/tiles/image_number.h"
 #include "ui/tiles/table_pictures.h"
@@ -41,8 +41,8 @@ QImage PaintTile(const ImageNumber& image, QSize device) {
     PaintTileBody(painter, image, device);
     const QRect faceRect = TileFaceRect(image, device);
     if (faceRect.isEmpty()) return;
-    const QImage face = PaintedImage(UprightSize(faceRect.size(), image.seat),
-                                     [&](QPainter& p) { PaintTileFace(p, image.code, UprightSize(faceRect.size(), image.seat)); });
+    const QSize upright = UprightSize(faceRect.size(), image.seat);
+    const QImage face = PaintedImage(upright, [&](QPainter& p) { PaintTileFace(p, image.code, upright); });
     painter.drawImage(faceRect.topLeft(), TurnedForSeat(face, image.seat));
   });
 }

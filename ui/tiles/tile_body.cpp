@@ -12,17 +12,11 @@ using namespace palette;
 
 // Layouts in logical pixels of the default sizes; scaled to the device.
 constexpr qreal kCorner = 3;
-constexpr qreal kStandingCap = 3.5;       // the top edge seen above a standing tile
+constexpr qreal kStandingCap = 3.5;                   // the top edge seen above a standing tile
 constexpr qreal kLyingTop = 33, kSidewaysTop = 28.5;  // height of the top surface
-constexpr qreal kUpperEdge = 3.5;         // the first layer of the front edge
+constexpr qreal kUpperEdge = 3.5;                     // the first layer of the front edge
 
-QSizeF DesignSize(const ImageNumber& image) {
-  switch (image.picture) {
-    case Picture::StandingFace: return {24, 44};
-    case Picture::StandingBack: return image.seat == 3 ? QSizeF(24, 44) : QSizeF(17, 49);
-    default: return IsSideways(image.seat) ? QSizeF(30, 37) : QSizeF(24, 42);
-  }
-}
+QSizeF DesignSize(const ImageNumber& image) { return QSizeF(PictureSize(image)); }
 
 qreal LyingTop(const ImageNumber& image) { return IsSideways(image.seat) ? kSidewaysTop : kLyingTop; }
 

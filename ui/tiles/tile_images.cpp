@@ -20,8 +20,9 @@ ImageNumber DecodeImageNumber(int number) {
   return {Picture::LyingFace, code, set / 100};
 }
 
-QSize TileImageSize(int number) {
-  const ImageNumber image = DecodeImageNumber(number);
+QSize TileImageSize(int number) { return PictureSize(DecodeImageNumber(number)); }
+
+QSize PictureSize(const ImageNumber& image) {
   switch (image.picture) {
     case Picture::StandingFace: return {24, 44};
     case Picture::LyingFace:

@@ -29,7 +29,9 @@ constexpr QRgb kGold = 0xffd9a93a;
 
 // The three inks of the suit symbols, each with its shade for outlines.
 enum class Ink { Blue, Green, Red };
-inline QColor InkColour(Ink ink) { return QColor(ink == Ink::Blue ? kInkBlue : ink == Ink::Green ? kInkGreen : kInkRed); }
+inline QColor InkColour(Ink ink) {
+  return QColor(ink == Ink::Blue ? kInkBlue : ink == Ink::Green ? kInkGreen : kInkRed);
+}
 inline QColor InkShade(Ink ink) {
   return QColor(ink == Ink::Blue ? kInkBlueDark : ink == Ink::Green ? kInkGreenDark : kInkRedDark);
 }

@@ -1,0 +1,44 @@
+#include "app/free_play.h"
+
+#include <QApplication>
+#include <memory>
+
+#include "common/random_source.h"
+#include "store/data_location.h"
+#include "store/data_store_records.h"
+#include "ui/menu/main_menu.h"
+#include "ui/ports/qt_dialogs.h"
+#include "ui/results/shown_results.h"
+#include "ui/startup/start_up.h"
+#include "ui/table/table_setup.h"
+#include "ui/table/table_window.h"
+
+namespace mj::app {
+
+int RunFreePlay() {
+  ui::QtDialogs dialogs;
+  SeededRandom random(SeedFromClock());
+  SystemClock clock;
+  const std::filesystem::path dataFolder = store::DataFolder(store::ProgramFolder());
+  std::optional<ui::Session> session = ui::RunStartUp(dialogs, random, dataFolder);
+  if (!session) return 0;
+
+  store::DataStoreRecords records(*session->store);
+  ui::ShownResults results(*session, dialogs, clock);
+  std::unique_ptr<ui::TableWindow> table;
+  ui::MainMenu menu(dialogs, dataFolder);
+  dialogs.SetParent(&menu);
+  // The table replaces the menu; closing the table ends the program.
+  menu.SetEntryHandler(ui::MainMenu::kFreePlay, [&] {
+    table = std::make_unique<ui::TableWindow>(ui::TableSetupFor(*session),
+                                              ui::TableServices{dialogs, records, random, clock, results});
+    dialogs.SetParent(table.get());
+    table->show();
+    table->OpenTable();
+    menu.close();
+  });
+  menu.show();
+  return QApplication::exec();
+}
+
+}  // namespace mj::app

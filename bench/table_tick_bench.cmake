@@ -1,0 +1,2 @@
+mj_add_benchmark(mj_table_tick_bench ${CMAKE_CURRENT_LIST_DIR}/table_tick_bench.cpp)
+target_link_libraries(mj_table_tick_bench PRIVATE mj_engine)

@@ -1,0 +1,114 @@
+// Renders the front end's windows with sample contents to PNG files in the
+// given folder, for a person to look at: mj_window_shots <folder> <data file>.
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QPixmap>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "common/headless_dialogs.h"
+#include "engine/final_result.h"
+#include "store/data_store.h"
+#include "ui/control_names.h"
+#include "ui/japanese_font.h"
+#include "ui/menu/main_menu.h"
+#include "ui/menu/version_window.h"
+#include "ui/results/final_result_window.h"
+#include "ui/results/hand_result_window.h"
+#include "ui/startup/name_window.h"
+
+namespace {
+
+using namespace mj;
+using namespace mj::ui;
+
+bool Save(QWidget& w, const QString& folder, const QString& name) {
+  w.show();
+  QApplication::processEvents();
+  const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
+  const bool saved = w.grab().save(path);
+  std::printf("%s %s\n", saved ? "wrote" : "FAILED", path.toLocal8Bit().constData());
+  w.hide();
+  return saved;
+}
+
+TableState SampleWin() {
+  TableState s;
+  const char* names[] = {"太郎", "すみれ", "ぼたん", "あやめ"};
+  for (int seat = 1; seat <= 4; ++seat) s.players[static_cast<std::size_t>(seat)].name = names[seat - 1];
+  s.players[1].experience = 230;
+  s.resultWinMethod = 2;
+  s.winningTile = 64;
+  s.yakuList[kResultRow] = {2, 7, 14, 50, 52};
+  const char* lines[] = {"立直 一飜", "一発 一飜", "三色同順 二飜", "ドラ 二飜", "赤ドラ 一飜", "国士無双１３面待 二十六飜"};
+  for (int i = 0; i < 6; ++i) s.yakuLines[kResultRow][static_cast<std::size_t>(i)] = YakuLine(lines[i]);
+  s.limitLabel = LimitLabel("ハネ満貫");
+  s.shownFu = 40;
+  s.doraKinds[1] = 13;
+  s.doraKinds[2] = 33;
+  s.uraKinds[1] = 28;
+  s.pointDeltas[1] = Money::FromPoints(12300);
+  s.pointDeltas[3] = Money::FromPoints(-12300);
+  s.shownExperience = 48;
+  return s;
+}
+
+TableState SampleDraw() {
+  TableState s = SampleWin();
+  s.resultWinMethod = 0;
+  s.yakuList[kResultRow] = {153};
+  s.yakuLines[kResultRow] = {};
+  s.pointDeltas = {};
+  s.shownExperience = 0;
+  s.players[1].experience = 4100;
+  return s;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+  QApplication app(argc, argv);
+  app.setFont(JapaneseFont(14));
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: mj_window_shots <folder> [data file]\n");
+    return 2;
+  }
+  const QString folder = QString::fromLocal8Bit(argv[1]);
+  QDir().mkpath(folder);
+  HeadlessDialogs dialogs;
+  bool ok = true;
+
+  MainMenu menu(dialogs, "/usr/games/tsubakiya");
+  menu.SetEntryHandler(MainMenu::kFreePlay, [] {});
+  ok &= Save(menu, folder, QStringLiteral("main_menu"));
+  menu.resize(1100, 900);
+  ok &= Save(menu, folder, QStringLiteral("main_menu_large"));
+  menu.resize(400, 340);
+  ok &= Save(menu, folder, QStringLiteral("main_menu_small"));
+
+  store::DataStore store(argc > 2 ? argv[2] : "", dialogs);
+  NameWindow names(store, dialogs, std::filesystem::temp_directory_path(), "yamada");
+  names.LoadNames();  // without a file the list stays empty, which is fine for a look
+  ok &= Save(names, folder, QStringLiteral("name_window"));
+
+  VersionWindow version(dialogs, "/usr/games/tsubakiya");
+  ok &= Save(version, folder, QStringLiteral("version_window"));
+
+  QWidget table;
+  HandResultWindow win(SampleWin(), HandResultContext{false, {}, nullptr, &table}, dialogs);
+  ok &= Save(win, folder, QStringLiteral("hand_result_win"));
+  HandResultWindow draw(SampleDraw(), HandResultContext{false, {}, nullptr, &table}, dialogs);
+  ok &= Save(draw, folder, QStringLiteral("hand_result_draw"));
+
+  engine::FinalResult result;
+  result.placement = {0, 2, 1, 1, 4};
+  result.finalPoints = {Money(), Money::FromPoints(6), Money::FromPoints(47), Money::FromPoints(47),
+                        Money::FromPoints(-100)};
+  result.rankedNames = {"すみれ", "ぼたん", "太郎", "あやめ"};
+  FinalResultWindow finalWindow(result);
+  ok &= Save(finalWindow, folder, QStringLiteral("final_result"));
+  return ok ? 0 : 1;
+}
