@@ -3,7 +3,7 @@
 # and local yaku drawn from the game's seed), with the table invariants
 # checked after every step. Not part of CI.
 #   scripts/soak.sh [games, default 100000] [first seed, default 1]
-# Runs one simulator per core on its share of the seeds. A violation or a
+# Runs one simulator (of one thread) per core on its share of the seeds. A violation or a
 # game that does not end is printed with its seed: tsubakiya-sim --games 1
 # --seed <seed> --random-rules replays it.
 set -euo pipefail
@@ -29,7 +29,7 @@ while [ "$seed" -lt "$end" ]; do
 done
 printf '%s\n' "${batches[@]}" | xargs -P "$jobs" -I{} sh -c '
   s=${1%%:*}; n=${1##*:}
-  "$2" --games "$n" --seed "$s" --random-rules >"$3/$s.json" 2>"$3/$s.err" || true
+  "$2" --games "$n" --seed "$s" --random-rules --jobs 1 >"$3/$s.json" 2>"$3/$s.err" || true
 ' _ {} "$sim" "$out"
 
 played=0
