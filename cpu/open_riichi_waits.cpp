@@ -27,6 +27,9 @@ int AvoidOpenRiichiWaits(const TableState& s, int seat, int position, RandomSour
     const hand::KindList waits = hand::WaitingKindsOf(hand::WaitShapeOf(s, other));
     if (!waits.Contains(first)) continue;
     const bool highEndFirst = random.RandomBetween(0, 1) == 1;
+    // Each threatened seat decides afresh from the first choice: one that
+    // finds no safe tile sends the choice back to p.
+    choice = position;
     for (int n = 0; n < kHandPositions; ++n) {
       const int p = highEndFirst ? kHandPositions - n : n + 1;
       const TileCode tile = hand[I(p)];

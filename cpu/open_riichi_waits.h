@@ -10,8 +10,8 @@ namespace mj::cpu {
 bool OtherSeatInOpenRiichi(const TableState& state, int seat);
 
 // The position to discard instead of p: for each other seat in open riichi
-// whose hand p would complete, a tile that completes none of its waits (the
-// last such seat decides); p when no tile is safe.
+// whose hand p would complete, a tile that completes none of its waits, or p
+// when no tile is safe for it; the last such seat decides.
 int AvoidOpenRiichiWaits(const TableState& state, int seat, int position, RandomSource& random);
 
 }  // namespace mj::cpu

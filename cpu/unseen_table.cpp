@@ -28,7 +28,12 @@ UnseenTable UnseenTableFor(const TableState& state, int seat, bool ownHandVisibl
     Subtract(table, state.chiTiles[i], 1, 12, 1);
     Subtract(table, state.openKanKinds[i], 1, 4, 4);
     Subtract(table, state.closedKanKinds[i], 1, 4, 4);
-    Subtract(table, state.riverTiles[i], 1, std::min<int>(state.riverCount[i], kRiverCapacity), 1);
+    // A called tile is already counted in its meld.
+    const int riverLength = std::min<int>(state.riverCount[i], kRiverCapacity);
+    for (int r = 1; r <= riverLength; ++r) {
+      const TileCode kind = TileKind(state.riverTiles[i][static_cast<std::size_t>(r)]);
+      if (kind != 0 && !state.riverTakenByCall[i][static_cast<std::size_t>(r)]) --table.unseen[static_cast<std::size_t>(kind)];
+    }
   }
   Subtract(table, state.doraIndicators, 1, kDoraSlots, 1);
   return table;

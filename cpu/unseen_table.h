@@ -11,8 +11,8 @@ namespace mj::cpu {
 struct UnseenTable {
   std::array<std::int16_t, kKindCount + 1> unseen{};
 
-  // May be below 0 (a called tile is seen in the meld and in the river);
-  // read anything below 1 as none left.
+  // Below 0 only for a table showing more than four copies; read anything
+  // below 1 as none left.
   int operator()(TileCode kind) const { return unseen[static_cast<std::size_t>(TileKind(kind))]; }
 };
 

@@ -110,11 +110,7 @@ void Table::EndGame() {
 
 void Table::WriteTenhouLog() {
   if (!keepTenhouLog_ || !recordFile_.IsOpen()) return;
-  std::string path = recordFile_.Path();
-  const std::size_t dot = path.find_last_of('.');
-  const std::size_t slash = path.find_last_of('/');
-  if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) path.erase(dot);
-  RecordFile json(path + ".json", RecordTarget(), RecordFile::Encoding::Utf8Lf);
+  RecordFile json(TenhouLogPath(recordFile_.Path()), RecordTarget(), RecordFile::Encoding::Utf8Lf);
   json.Append({tenhouLog_.Build(state_, FormatRecordDate(ports_.clock.Now())).dump()}, ports_.dialogs);
 }
 

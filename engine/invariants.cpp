@@ -61,6 +61,10 @@ std::string TableChecker::Check(const TableState& s, Money startingTotal) {
       concealed += s.handTiles[i][static_cast<std::size_t>(pos)] != 0;
     }
     for (int pos = kFirstMeldPosition; pos <= kLastMeldPosition; ++pos) count(s.meldTiles[i][static_cast<std::size_t>(pos)]);
+    if (s.riverCount[i] < 0 || s.riverCount[i] > kRiverCapacity) {
+      return "seat " + std::to_string(seat) + " has " + std::to_string(s.riverCount[i]) + " discards, outside 0-" +
+             std::to_string(kRiverCapacity);
+    }
     for (int n = 1; n <= s.riverCount[i]; ++n) {
       // A called tile sits in the caller's meld and stays in the river too.
       if (!s.riverTakenByCall[i][static_cast<std::size_t>(n)]) count(s.riverTiles[i][static_cast<std::size_t>(n)]);

@@ -244,4 +244,13 @@ nlohmann::json TenhouLog::Build(const TableState& s, const std::string& date) co
           {"sc", finalScores_}};
 }
 
+std::string TenhouLogPath(const std::string& recordPath) {
+  std::string stem = recordPath;
+  const std::size_t dot = stem.find_last_of('.');
+  const std::size_t slash = stem.find_last_of('/');
+  if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) stem.erase(dot);
+  const std::string path = stem + ".json";
+  return path == recordPath ? stem + ".tenhou.json" : path;
+}
+
 }  // namespace mj::engine

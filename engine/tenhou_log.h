@@ -7,11 +7,18 @@
 // no-ten riichi) is a 流局 whose point changes are the penalty; wareme has
 // no marker, its doubled payments are in the point changes; 北 round hands
 // (handNumber 13-16) use kyoku 12-15, which not every viewer shows.
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/game_events.h"
 
 namespace mj::engine {
+
+// Where the log of a game recorded to recordPath goes: beside it, with the
+// extension .json in place of the record's own. A record that already ends
+// in .json gets a log ending in .tenhou.json, so the two never share a file.
+std::string TenhouLogPath(const std::string& recordPath);
 
 class TenhouLog final : public GameEvents {
  public:

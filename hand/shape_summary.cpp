@@ -13,7 +13,6 @@ constexpr std::uint64_t kOnesForCount = 0x0101010101010101;
 constexpr int kGroups = 4;
 
 constexpr KindMask KindRange(int first, int last) { return (KindBit(last + 1) - 1) & ~(KindBit(first) - 1); }
-constexpr KindMask kEveryKind = KindRange(1, kKindCount);
 constexpr std::array<KindMask, kGroups> kGroupKinds{KindRange(1, 9), KindRange(10, 18), KindRange(19, 27),
                                                     KindRange(kEast, kRed)};
 constexpr KindMask kTerminalsAndHonours = KindBit(1) | KindBit(9) | KindBit(10) | KindBit(18) | KindBit(19) |

@@ -28,7 +28,11 @@ int UnseenCount(const TableState& state, int seat, TileCode kind, bool ownHandVi
     unseen -= CopiesIn(state.chiTiles[i], 1, 12, kind);
     unseen -= 4 * CopiesIn(state.openKanKinds[i], 1, 4, kind);
     unseen -= 4 * CopiesIn(state.closedKanKinds[i], 1, 4, kind);
-    unseen -= CopiesIn(state.riverTiles[i], 1, std::min<int>(state.riverCount[i], kRiverCapacity), kind);
+    // A called tile is already counted in its meld.
+    const int riverLength = std::min<int>(state.riverCount[i], kRiverCapacity);
+    for (int r = 1; r <= riverLength; ++r) {
+      unseen -= !state.riverTakenByCall[i][Index(r)] && TileKind(state.riverTiles[i][Index(r)]) == kind;
+    }
   }
   unseen -= CopiesIn(state.doraIndicators, 1, kDoraSlots, kind);
   return unseen;

@@ -5,9 +5,10 @@
 namespace mj::hand {
 
 // 4 minus the copies the seat sees: its own hand when ownHandVisible, every
-// seat's melds and river, and the flipped dora indicators. Called tiles are
-// counted both in the meld and in the river they came from, so the result
-// may drop below 0; callers read anything below 1 as none left.
+// seat's melds and river, and the flipped dora indicators. A called tile
+// counts once, in its meld. A table that shows more than four copies (only
+// a hand-made test state can) gives less than 0; callers read anything below
+// 1 as none left.
 int UnseenCount(const TableState& state, int seat, TileCode kind, bool ownHandVisible);
 
 }  // namespace mj::hand

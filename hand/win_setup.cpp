@@ -130,7 +130,10 @@ Status CheckFlags(const TableState& state, std::size_t s, const WinSituation& w)
   if (w.roundWind < kEast || w.roundWind > kNorth) return Bad("round_wind must be 28-31");
   if (w.seatWind != kNoTile && (w.seatWind < kEast || w.seatWind > kNorth)) return Bad("seat_wind must be 28-31");
   if (w.seatWind != kNoTile && w.dealer != (w.seatWind == kEast)) return Bad("the dealer is the east seat");
-  if (!w.doraIndicators.empty() && !DoraInPlay(rules)) return Bad("dora indicators under rule 4 (ドラ) なし");
+  // Under rule 4 = 0 the table flips no indicator at all, ura ones included.
+  if ((!w.doraIndicators.empty() || !w.uraIndicators.empty()) && !DoraInPlay(rules)) {
+    return Bad("dora and ura indicators under rule 4 (ドラ) なし");
+  }
   if (!w.uraIndicators.empty() && rules[18] != 1) return Bad("ura indicators under rule 18 (裏ドラ) なし");
   if (Status c = CheckCodes(w.doraIndicators, "the dora indicators"); !c.ok()) return c;
   if (Status c = CheckCodes(w.uraIndicators, "the ura indicators"); !c.ok()) return c;

@@ -47,7 +47,7 @@ struct CallState {
   PerSeat<std::array<std::int16_t, kMeldSlots + 1>> meldFromSeat{};
 
   // A river tile taken by a call stays in riverTiles; this marks it.
-  PerSeat<std::array<bool, 24>> riverTakenByCall{};  // river index 1-23
+  PerSeat<std::array<bool, kRiverCapacity + 1>> riverTakenByCall{};  // river index 1-kRiverCapacity
 
   std::int16_t kanCount = 0;  // kans made in this hand, all seats
 };

@@ -25,7 +25,8 @@ class FixedText {
     if (n < text.size()) {
       while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
     }
-    std::memcpy(data_.data() + size_, text.data(), n);
+    // An empty view may carry a null pointer, which memcpy must never see.
+    if (n > 0) std::memcpy(data_.data() + size_, text.data(), n);
     size_ += n;
     return *this;
   }

@@ -11,6 +11,11 @@ using PerSeat = std::array<T, 5>;
 
 constexpr int kSeats = 4;
 constexpr int kWallSize = 136;
+// The most discards one seat can make in a hand. Every turn starts with a
+// live draw (70 at most) or a call (at most four melds a seat, 16 in all),
+// and between two turns of one seat another seat has a turn, so one seat has
+// at most (70 + 16 + 1) / 2 turns, each ending in one discard.
+constexpr int kRiverCapacity = 43;
 
 constexpr int NextSeat(int seat) { return seat % 4 + 1; }
 // 1 東 (the dealer) … 4 北.

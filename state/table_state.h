@@ -1,7 +1,7 @@
 #pragma once
 // The state of one game at the table. Every layer reads and writes these
 // named fields directly. Arrays keep the 1-based numbering of seats (1-4),
-// hand positions (1-14), meld positions (15-30), rivers (1-23), wall indices
+// hand positions (1-14), meld positions (15-30), rivers (1-43), wall indices
 // (1-136) and dora slots (1-5): each is sized for its highest index and
 // element 0 is unused. The groups are separate structs so each concern stays
 // readable; TableState joins them so fields are reached as state.handTiles.
@@ -29,7 +29,6 @@ constexpr int kHandPositions = 14;  // 1-13 the hand, 14 the tile just drawn
 constexpr int kDrawnPosition = 14;
 constexpr int kFirstMeldPosition = 15;
 constexpr int kLastMeldPosition = 30;
-constexpr int kRiverCapacity = 23;
 constexpr int kDoraSlots = 5;
 constexpr int kRiichiSafeCapacity = 70;
 

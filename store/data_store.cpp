@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <optional>
 #include <utility>
 
 #include "common/text_file.h"
@@ -63,6 +64,29 @@ Result<CheckSums> ReadCheckSums(Connection& db) {
 }
 
 Status NoWalletRow() { return Status::Error(SQLITE_ERROR, Sql({wallet::kTable, " has no row 1"})); }
+
+// The money the check values cover is the one in the file, read in the same
+// transaction as the tables: a process that never loaded the wallet (the
+// simulator, another machine of a LAN game) must not seal the file with its
+// own copy.
+Result<Money> ReadStoredMoney(Connection& db) {
+  using namespace wallet;
+  static const std::string sql = Sql({"SELECT ", kMoney, " FROM ", kTable, " WHERE ", kCode, " = 1"});
+  std::optional<Money> money;
+  Status s = ForEachRow(db, sql, nullptr, [&](const Statement& st) { money = ReadCurrency(st, 0); });
+  if (!s.ok()) return s;
+  if (!money) return NoWalletRow();
+  return *money;
+}
+
+// The check values of the file as it stands inside the caller's transaction.
+Result<CheckValues> CheckValuesIn(Connection& db) {
+  Result<CheckSums> sums = ReadCheckSums(db);
+  if (!sums.ok()) return sums.status();
+  Result<Money> money = ReadStoredMoney(db);
+  if (!money.ok()) return money.status();
+  return CheckValuesOf(ChecksumTotal(*sums, *money));
+}
 
 }  // namespace
 
@@ -151,9 +175,9 @@ Status DataStore::Change(const std::function<Result<bool>(Connection&)>& body) {
 }
 
 Result<CheckValues> DataStore::StoreChecksumIn(Connection& db) const {
-  Result<CheckSums> sums = ReadCheckSums(db);
-  if (!sums.ok()) return sums.status();
-  const CheckValues values = CheckValuesOf(ChecksumTotal(*sums, money));
+  Result<CheckValues> computed = CheckValuesIn(db);
+  if (!computed.ok()) return computed.status();
+  const CheckValues values = *computed;
   using namespace wallet;
   static const std::string sql =
       Sql({"UPDATE ", kTable, " SET ", kCheckDigit, " = ?1, ", kCheckCalc, " = ?2 WHERE ", kCode, " = 1"});
@@ -166,14 +190,14 @@ Result<CheckValues> DataStore::StoreChecksumIn(Connection& db) const {
 }
 
 Result<CheckValues> DataStore::ComputeChecksum() {
-  CheckSums sums;
+  CheckValues values;
   Status s = Read([&](Connection& db) {
-    Result<CheckSums> read = ReadCheckSums(db);
-    if (read.ok()) sums = *read;
+    Result<CheckValues> read = CheckValuesIn(db);
+    if (read.ok()) values = *read;
     return read.status();
   });
   if (!s.ok()) return s;
-  checkValues = CheckValuesOf(ChecksumTotal(sums, money));
+  checkValues = values;
   return checkValues;
 }
 
@@ -185,7 +209,7 @@ Status DataStore::StoreChecksum() {
 
 Result<bool> DataStore::VerifyChecksum() {
   std::optional<CheckValues> stored;
-  CheckSums sums;
+  CheckValues computed;
   Status s = Read([&](Connection& db) -> Status {
     using namespace wallet;
     static const std::string sql =
@@ -193,14 +217,15 @@ Result<bool> DataStore::VerifyChecksum() {
     Status s = ForEachRow(db, sql, nullptr, [&](const Statement& st) {
       stored = CheckValues{static_cast<std::int32_t>(st.Int(0)), static_cast<std::int32_t>(st.Int(1))};
     });
-    if (!s.ok()) return s;
-    Result<CheckSums> read = ReadCheckSums(db);
-    if (read.ok()) sums = *read;
+    if (!s.ok() || !stored) return s;
+    Result<CheckValues> read = CheckValuesIn(db);
+    if (read.ok()) computed = *read;
     return read.status();
   });
   if (!s.ok()) return s;
-  checkValues = CheckValuesOf(ChecksumTotal(sums, money));
-  return stored.has_value() && *stored == checkValues;
+  if (!stored) return false;
+  checkValues = computed;
+  return *stored == checkValues;
 }
 
 }  // namespace mj::store

@@ -35,8 +35,9 @@ class DataStore {
   void SetLockWait(LockWait* lockWait) { lockWait_ = lockWait; }
   Dialogs& dialogs() const { return dialogs_; }
 
-  // The working copy of 所持金: taken from the wallet at start-up and changed
-  // only by the shop. The check values are computed from it, not from the column.
+  // The working copy of 所持金: taken from the wallet at start-up, changed
+  // only by the shop and written by SaveMoney. The check values are computed
+  // from the column as it stands in the transaction that writes them.
   Money money;
   // The last computed check values.
   CheckValues checkValues;
@@ -80,7 +81,7 @@ class DataStore {
   // of that code when one is given).
   Status RemoveEmptyYakuRecords(std::int16_t userCode, std::optional<std::int16_t> code = std::nullopt);
 
-  // Sets checkValues from the file and money.
+  // Sets checkValues from the file, its stored money included.
   Result<CheckValues> ComputeChecksum();
   // Computes and stores the check values; on failure also shows
   // "レジストマスタの更新に失敗しました".

@@ -21,6 +21,8 @@ constexpr std::string_view kMissingText = "システムファイルが見つか�
 constexpr std::string_view kReadOnlyText = "システムファイルが読み取り専用になっています";
 constexpr std::string_view kLockedText = "システムファイルが他のプログラムで使用中のため、処理を中断しました";
 constexpr std::string_view kDamagedText = "システムファイルが壊れています";
+// The start-up's verdict on a file whose check values do not match it.
+constexpr std::string_view kCheckMismatchText = "データが不正です";
 // Shown while a lock lasts.
 constexpr std::string_view kLockWaitText = "システムファイルが他のプログラムで使用中です。しばらくお待ち下さい";
 

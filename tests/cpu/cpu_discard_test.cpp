@@ -138,5 +138,20 @@ TEST(AvoidOpenRiichiWaits, NeverFeedsAnOpenRiichiWhileAnotherTileWillDo) {
   }
 }
 
+TEST(AvoidOpenRiichiWaits, TheLastThreatenedSeatDecidesEvenWhenNothingIsSafeForIt) {
+  // Seat 2 holds 5z and 1m. Seat 3 waits on 5z alone, so 1m is safe from it;
+  // seat 4 waits on 5z and 1m. The last threatened seat, 4, finds no safe
+  // tile: the first choice, 5z, stands, not the substitute seat 3 found.
+  TableState s = CpuTable(2, "5z1m");
+  SetHand(s, 3, "123m456p789s111z5z");
+  SetRiichi(s, 3, 1);
+  s.openRiichi[3] = true;
+  SetHand(s, 4, "1m1m5z5z234p678s222z");  // waits on 1m and 5z
+  SetRiichi(s, 4, 1);
+  s.openRiichi[4] = true;
+  ScriptedRandom random({0, 0});
+  EXPECT_EQ(TileAt(s, 2, AvoidOpenRiichiWaits(s, 2, 1, random)), "5z");
+}
+
 }  // namespace
 }  // namespace mj::cpu

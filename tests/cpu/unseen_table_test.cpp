@@ -16,6 +16,7 @@ TEST(UnseenTable, AgreesWithTheCountOfOneKind) {
   AddToRiver(s, 3, "7z3p");
   AddToRiver(s, 4, "3p3p");  // with the pon below, 3p shows five times: below zero
   s.ponKinds[4][1] = Tile("3p");
+  s.riverTakenByCall[3][2] = true;  // the pon's tile, counted in the pon alone
   s.chiTiles[3][1] = Tile("4s");
   s.chiTiles[3][2] = Tile("0s");
   s.chiTiles[3][3] = Tile("6s");

@@ -45,8 +45,8 @@ constexpr PracticeCase kCases[] = {
     {"rule 26 = 0: no tsumo fu on the replacement tile", {"333s234m55p67s8s", "a2222p", "tsumo rinshan", ""}, 5200, 6400},
     // Rule options away from the defaults.
     {"rule 35 = 0: an open ron without fu stays 20 fu", {"567p345s22p67s8s", "c234m", "", "14=1 35=0"}, 700, 1000},
-    {"rule 33 = 0: seven pairs 50 fu 1 han reach haneman a han later", "1155m3366p7788s4s4s", "",
-     "riichi tsumo dora=4m", "33=0", 8000, 12000},
+    {"rule 33 = 0: seven pairs 50 fu 1 han reach haneman a han later",
+     {"1155m3366p7788s4s4s", "", "riichi tsumo dora=4m", "33=0"}, 8000, 12000},
 };
 
 TEST(CommonPractice, KnownDifferencesInTheResult) {

@@ -19,6 +19,7 @@ TableState Table() {
   fixture::AddPon(state, 3, "7p");
   state.riverTiles[4][1] = test::Tile("9s");
   state.riverTiles[4][2] = test::Tile("7p");
+  state.riverTakenByCall[4][2] = true;
   state.riverCount[4] = 2;
   fixture::AddChi(state, 4, "234s");
   fixture::AddClosedKan(state, 4, "1z");
@@ -37,7 +38,7 @@ constexpr UnseenRow kRows[] = {
     {"own hand, river and indicator", "5m", true, 0},
     {"own hand not subtracted", "5m", false, 2},
     {"a red five asked for is its five", "0m", false, 2},
-    {"a called tile counts in the meld and in the river", "7p", true, 0},
+    {"a called tile counts once, in the meld and not again in the river", "7p", true, 1},
     {"a chi tile", "3s", true, 3},
     {"a closed kan", "1z", true, 0},
     {"an open kan", "2z", true, 0},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tools/sim/random_rules.h"
 #include "tools/sim/sim_run.h"
 
 #include <sstream>
@@ -133,6 +134,18 @@ TEST(SimRun, GivenWallDealsTheFirstHandAndEveryHandIsLogged) {
   SimOptions other = options;
   other.wall.reset();
   EXPECT_NE(SummaryJson(RunSimulation(other, nullptr))["digest"], SummaryJson(summary)["digest"]);
+}
+
+TEST(SimRun, RandomRulesComeFromEachGamesSeed) {
+  EXPECT_EQ(RandomRules(8), RandomRules(8));
+  EXPECT_NE(RandomRules(8), RandomRules(9));
+  const RuleSet drawn = RandomRules(8);
+  EXPECT_TRUE(RuleSet::FromString(drawn.ToString()).ok()) << drawn.ToString();
+  const Result<SimOptions> options = ParseSimOptions({"--games", "3", "--seed", "40", "--random-rules"});
+  ASSERT_TRUE(options.ok());
+  EXPECT_TRUE(options->randomRules);
+  const SimSummary summary = RunSimulation(*options, nullptr);
+  EXPECT_EQ(summary.games, 3) << summary.violation << summary.stopped;
 }
 
 }  // namespace

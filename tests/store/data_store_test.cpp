@@ -96,6 +96,40 @@ TEST_F(DataStoreTest, MoneyIsStoredWithItsCheckValues) {
   EXPECT_TRUE(VerifiesAtStartUp());
 }
 
+// The simulator never loads the wallet, and another machine's shop may have
+// changed the money since this process started: neither may seal the file
+// with its own idea of the money.
+TEST_F(DataStoreTest, CheckValuesCoverTheStoredMoneyWhateverTheWritersCopy) {
+  struct Row {
+    const char* name;
+    Money writersMoney;
+    Status (*change)(DataStore&);
+  } rows[] = {
+      {"statistics by a writer that never loaded the wallet", Money(),
+       [](DataStore& s) {
+         StatsDelta d;
+         d.code = 1001;
+         d.amounts.games = 1;
+         return s.AddUserStats(d).status();
+       }},
+      {"yaku wins by a writer with a stale copy", Money::FromPoints(5),
+       [](DataStore& s) { return s.AddYakuWins(1001, 6, "役牌", 1); }},
+      {"a rule flag by a writer that never loaded the wallet", Money(),
+       [](DataStore& s) { return s.SetRuleFlag(51, 1).status(); }},
+      {"the check values alone", Money::FromPoints(7), [](DataStore& s) { return s.StoreChecksum(); }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    DataStore writer(path, dialogs);
+    writer.money = row.writersMoney;
+    ASSERT_TRUE(row.change(writer).ok());
+    EXPECT_TRUE(VerifiesAtStartUp());
+    auto verified = writer.VerifyChecksum();
+    ASSERT_TRUE(verified.ok());
+    EXPECT_TRUE(*verified);
+  }
+}
+
 TEST_F(DataStoreTest, ACountedChangeMadeOutsideTheProgramIsNoticed) {
   struct Row {
     const char* name;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/hand/json_number.h"
+
 namespace mj::tools {
 namespace {
 
@@ -18,12 +20,12 @@ Result<std::vector<TileCode>> ReadTiles(const Json& value, const std::string& wh
   if (!value.is_array()) return Fail(where + " must be an array of tile codes");
   std::vector<TileCode> tiles;
   for (const Json& item : value) {
-    const long long code = item.is_number_integer() ? item.get<long long>() : -1;
-    if (code < 0 || code > 99 || !IsValidTileCode(static_cast<TileCode>(code))) {
+    const std::optional<std::int64_t> code = WholeNumberIn(item, 0, 99);
+    if (!code || !IsValidTileCode(static_cast<TileCode>(*code))) {
       return Fail("unknown tile code " + item.dump() + " in " + where +
                   " (1-34 for the kinds, 55, 64 and 73 for red fives)");
     }
-    tiles.push_back(static_cast<TileCode>(code));
+    tiles.push_back(static_cast<TileCode>(*code));
   }
   return tiles;
 }

@@ -1,57 +1,29 @@
 // tsubakiya-hand: reads one JSON request per line on standard input and
 // writes one JSON answer per line. A bad line is answered with an error and
-// the next line is read; the exit status is 0 unless the input cannot be read.
+// the next line is read; the exit status is 1 when the input cannot be read
+// or the answers cannot be written, 0 otherwise.
+#include <cstdio>
 #include <iostream>
 #include <string>
 
 #include "hand/suit_table.h"
-#include "tools/hand/query_registry.h"
-
-namespace {
-
-using mj::tools::Json;
-
-Json Answer(const std::string& line) {
-  Json answer;
-  const Json request = Json::parse(line, nullptr, false);
-  answer["id"] = request.is_object() && request.contains("id") ? request["id"] : Json();
-  if (request.is_discarded()) {
-    answer["error"] = line.empty() ? "empty line" : "not valid JSON";
-    return answer;
-  }
-  if (!request.is_object()) {
-    answer["error"] = "not a JSON object";
-    return answer;
-  }
-  if (!request.contains("query") || !request["query"].is_string()) {
-    answer["error"] = "the request needs a \"query\" name";
-    return answer;
-  }
-  const std::string name = request["query"].get<std::string>();
-  const mj::tools::QueryFunction query = mj::tools::FindQuery(name);
-  if (query == nullptr) {
-    answer["error"] = "unknown query \"" + name + "\"";
-    return answer;
-  }
-  mj::Result<Json> result = query(request);
-  if (!result.ok()) {
-    answer["error"] = result.status().message();
-    return answer;
-  }
-  for (auto& [key, value] : result->items()) answer[key] = value;
-  return answer;
-}
-
-}  // namespace
+#include "tools/hand/hand_answer.h"
 
 int main() {
   mj::hand::PrepareSuitTables();
   std::string line;
   while (std::getline(std::cin, line)) {
-    std::cout << Answer(line).dump(-1, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
+    std::cout << mj::tools::AnswerLine(line) << '\n' << std::flush;
+    if (!std::cout) break;
   }
-  if (std::cin.bad()) {
+  // A read error (a folder as input, a device failing) ends the loop like
+  // the end of the input does; only the stream's error flag tells them apart.
+  if (std::cin.bad() || std::ferror(stdin) != 0) {
     std::cerr << "tsubakiya-hand: standard input could not be read\n";
+    return 1;
+  }
+  if (!std::cout) {
+    std::cerr << "tsubakiya-hand: the answers could not be written\n";
     return 1;
   }
   return 0;

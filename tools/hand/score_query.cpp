@@ -1,7 +1,9 @@
 // The hand calculator's "score" query: one winning hand in, its yaku, fu,
 // han, limit, points and payments out, exactly as a win at the table would
 // be scored.
+#include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "hand/yaku_values.h"
 #include "rules/rule_catalog.h"
 #include "tools/hand/hand_request.h"
+#include "tools/hand/json_number.h"
 #include "tools/hand/query_registry.h"
 
 namespace mj::tools {
@@ -46,10 +49,11 @@ class Fields {
   Status Number(const char* name, int low, int high, int& out) const {
     const json* v = Find(name);
     if (v == nullptr) return Status::Ok();
-    if (!v->is_number_integer() || v->get<long long>() < low || v->get<long long>() > high) {
+    const std::optional<std::int64_t> n = WholeNumberIn(*v, low, high);
+    if (!n) {
       return Bad(std::string("\"") + name + "\" must be a whole number from " + std::to_string(low) + " to " + std::to_string(high));
     }
-    out = v->get<int>();
+    out = static_cast<int>(*n);
     return Status::Ok();
   }
 
@@ -68,10 +72,11 @@ class Fields {
     if (!v.is_array()) return Bad("\"" + name + "\" must be a list of tile codes");
     out.clear();
     for (const json& t : v) {
-      if (!t.is_number_integer() || !IsValidTileCode(static_cast<TileCode>(t.get<long long>()))) {
+      const std::optional<std::int64_t> code = WholeNumberIn(t, 0, 99);
+      if (!code || !IsValidTileCode(static_cast<TileCode>(*code))) {
         return Bad("\"" + name + "\" holds " + t.dump() + ", which is not a tile code (1-34, 55, 64, 73)");
       }
-      out.push_back(static_cast<TileCode>(t.get<int>()));
+      out.push_back(static_cast<TileCode>(*code));
     }
     return Status::Ok();
   }
@@ -85,28 +90,24 @@ Status ReadRules(const Fields& fields, RuleSet& rules) {
   if (const json* given = fields.Find("rules"); given != nullptr) {
     if (!given->is_object()) return Bad("\"rules\" must be an object of rule number to value");
     for (const auto& [key, value] : given->items()) {
-      int code = 0;
-      try {
-        std::size_t used = 0;
-        code = std::stoi(key, &used);
-        if (used != key.size()) code = 0;
-      } catch (const std::exception&) {
-        code = 0;
-      }
+      // Digits only: std::stoi would also take " 14" or "+14".
+      const bool digits = !key.empty() && key.size() <= 2 &&
+                          std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; });
+      const int code = digits ? std::stoi(key) : 0;
       if (code < 1 || code > kRuleCount) return Bad("there is no rule \"" + key + "\" (rules are 1-58)");
-      if (!value.is_number_integer() || RuleChoiceText(code, value.get<int>()).empty()) {
+      const std::optional<std::int64_t> choice = WholeNumberIn(value, 0, 99);
+      if (!choice || RuleChoiceText(code, static_cast<int>(*choice)).empty()) {
         return Bad("rule " + key + " (" + std::string(RuleInfoOf(code).label) + ") has no value " + value.dump());
       }
-      rules.value[static_cast<std::size_t>(code)] = static_cast<std::int16_t>(value.get<int>());
+      rules.value[static_cast<std::size_t>(code)] = static_cast<std::int16_t>(*choice);
     }
   }
   if (const json* local = fields.Find("local_yaku"); local != nullptr) {
     if (!local->is_array()) return Bad("\"local_yaku\" must be a list of codes 101-140");
     for (const json& code : *local) {
-      if (!code.is_number_integer() || code.get<long long>() < kFirstLocalYaku || code.get<long long>() > kLastLocalYaku) {
-        return Bad("\"local_yaku\" holds " + code.dump() + ", not a code 101-140");
-      }
-      rules.SetLocalYaku(code.get<int>(), 1);
+      const std::optional<std::int64_t> n = WholeNumberIn(code, kFirstLocalYaku, kLastLocalYaku);
+      if (!n) return Bad("\"local_yaku\" holds " + code.dump() + ", not a code 101-140");
+      rules.SetLocalYaku(static_cast<int>(*n), 1);
     }
   }
   return Status::Ok();

@@ -13,6 +13,7 @@
 #include "engine/table.h"
 #include "engine/table_dump.h"
 #include "hand/win_evaluation.h"
+#include "tools/sim/sim_files.h"
 #include "tools/sim/sim_options.h"
 #include "tools/sim/sim_run.h"
 
@@ -51,6 +52,20 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options->deal) return PrintDeal(*options);
+  // The files first, with their own messages: none of their faults is a game gone wrong.
+  mj::sim::LockNotice lockNotice(std::cerr);
+  if (!options->dataPath.empty()) {
+    if (const mj::Status s = mj::sim::CheckDataFile(options->dataPath, lockNotice); !s.ok()) {
+      std::fprintf(stderr, "tsubakiya-sim: --data: %s\n", s.message().c_str());
+      return 2;
+    }
+  }
+  if (!options->record.empty()) {
+    if (const mj::Status s = mj::sim::CheckRecordPath(options->record); !s.ok()) {
+      std::fprintf(stderr, "tsubakiya-sim: --record: %s\n", s.message().c_str());
+      return 2;
+    }
+  }
 
   std::ofstream handsLog;
   if (!options->handsLog.empty()) {
@@ -64,6 +79,10 @@ int main(int argc, char** argv) {
   std::cout << mj::sim::SummaryJson(summary).dump() << std::endl;
   if (summary.invariantViolations > 0) {
     std::fprintf(stderr, "tsubakiya-sim: invariant violated at %s\n", summary.violation.c_str());
+    return 1;
+  }
+  if (!summary.stopped.empty()) {
+    std::fprintf(stderr, "tsubakiya-sim: %s\n", summary.stopped.c_str());
     return 1;
   }
   return 0;

@@ -10,7 +10,8 @@ const char* const kUsage =
     "usage: tsubakiya-sim --seed S --deal\n"
     "       tsubakiya-sim --games N --seed S [--rules <58 rule digits>] [--data <file>]\n"
     "                     [--wall <wall message>] [--hands-log <file>] [--record <file>]\n"
-    "                     [--tsumogiri-seats <seats, e.g. 2,3,4>] [--human-bot] [--jobs N] [--no-checks]\n";
+    "                     [--tsumogiri-seats <seats, e.g. 2,3,4>] [--human-bot] [--jobs N] [--no-checks]\n"
+    "                     [--random-rules]\n";
 
 namespace {
 
@@ -55,6 +56,10 @@ Result<SimOptions> ParseSimOptions(const std::vector<std::string>& args) {
     }
     if (flag == "--human-bot") {
       options.humanBot = true;
+      continue;
+    }
+    if (flag == "--random-rules") {
+      options.randomRules = true;
       continue;
     }
     if (flag == "--no-checks") {

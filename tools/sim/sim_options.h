@@ -17,6 +17,7 @@ struct SimOptions {
   int games = 1;
   std::uint32_t seed = 1;
   RuleSet rules = RuleSet::Defaults();
+  bool randomRules = false;  // each game under rules drawn from its seed, local yaku included
   std::string dataPath;  // a data file to keep the records in; empty = memory
   std::optional<engine::WallMessage> wall;  // the first hand of the first game
   std::string handsLog;  // one JSON line per settled hand
@@ -25,6 +26,7 @@ struct SimOptions {
   bool humanBot = false;  // seat 1 is played through the human's engine calls
   int jobs = 0;           // games played at once; 0 = as many as the machine has cores
   bool checks = true;     // the table invariants after every step (off only to time the play alone)
+  int stepLimit = 200000;  // a game still running after this many steps does not end (not a switch)
 };
 
 extern const char* const kUsage;

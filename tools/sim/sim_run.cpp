@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -23,11 +24,11 @@
 #include "store/data_store.h"
 #include "store/data_store_records.h"
 #include "tools/sim/ordered_jobs.h"
+#include "tools/sim/random_rules.h"
+#include "tools/sim/sim_files.h"
 
 namespace mj::sim {
 namespace {
-
-constexpr int kStepLimit = 200000;  // far beyond any real game
 
 // FNV-1a over everything that happened, so any change of behaviour shows.
 class Digest {
@@ -148,7 +149,7 @@ void AssignSeats(engine::Table& table, const SimOptions& options, engine::SeatCo
   }
 }
 
-// One game; false when an invariant broke (the summary says where).
+// One game; false when an invariant broke or the game did not end (the summary says where).
 bool PlayGame(const SimOptions& options, int game, SimSummary& summary, DigestFeed& digest, std::string* log) {
   const std::uint32_t seed = options.seed + static_cast<std::uint32_t>(game);
   SeededRandom random(seed);
@@ -157,10 +158,11 @@ bool PlayGame(const SimOptions& options, int game, SimSummary& summary, DigestFe
   engine::SilentSounds sounds;
   HeadlessDialogs dialogs;
   MemoryRecords memory;
+  LockNotice lockNotice(std::cerr);
   std::unique_ptr<store::DataStore> store;
   std::unique_ptr<store::DataStoreRecords> fileRecords;
   if (!options.dataPath.empty()) {
-    store = std::make_unique<store::DataStore>(options.dataPath, dialogs);
+    store = std::make_unique<store::DataStore>(options.dataPath, dialogs, &lockNotice);
     fileRecords = std::make_unique<store::DataStoreRecords>(*store);
   }
   Records& records = fileRecords ? static_cast<Records&>(*fileRecords) : memory;
@@ -173,7 +175,7 @@ bool PlayGame(const SimOptions& options, int game, SimSummary& summary, DigestFe
   observer.Attach(table.State());
 
   TableState& s = table.State();
-  s.rules = options.rules;
+  s.rules = options.randomRules ? RandomRules(seed) : options.rules;
   engine::CpuSeat cpu(random);
   engine::TsumogiriSeat passive;
   AssignSeats(table, options, cpu, passive);
@@ -193,29 +195,36 @@ bool PlayGame(const SimOptions& options, int game, SimSummary& summary, DigestFe
   if (game == 0 && options.wall) table.SetNextWall(*options.wall);
   const Money startingTotal = StartingScore(s.rules) * kSeats;
 
+  auto where = [&](int step) {
+    return "seed " + std::to_string(seed) + (options.randomRules ? " (random rules " + s.rules.ToString() + ")" : "") +
+           ", game " + std::to_string(game) + ", step " + std::to_string(step) + ": ";
+  };
   auto fail = [&](int step, const std::string& what) {
     ++summary.invariantViolations;
-    summary.violation = "seed " + std::to_string(seed) + ", game " + std::to_string(game) + ", step " +
-                        std::to_string(step) + ": " + what;
+    summary.violation = where(step) + what;
+    return false;
+  };
+  auto stop = [&](int step, const std::string& what) {
+    summary.stopped = where(step) + what;
     return false;
   };
   table.OpenTable();
   engine::TableChecker checker;
   for (int step = 1; !table.IsGameOver(); ++step) {
-    if (step > kStepLimit) return fail(step, "the game does not end");
+    if (step > options.stepLimit) return stop(step, "the game did not end");
     if (timers.turnIntervalMs > 0) {
       table.OnTurnTimer();
     } else if (timers.responseRunning) {
       table.OnResponseTimer();
     } else {
-      return fail(step, "waiting with no timer running");
+      return stop(step, "the game did not end: it waits with no timer running");
     }
     if (bot) bot->Act();
     if (!options.checks) continue;
     const std::string broken = checker.Check(s, startingTotal);
     if (!broken.empty()) return fail(step, broken);
   }
-  if (table.IsStopped()) return fail(0, "the game stopped: " + dialogs.lastError);
+  if (table.IsStopped()) return stop(0, "the table stopped the game: " + dialogs.lastError);
   const engine::FinalResult& result = table.Result();
   for (int seat = 1; seat <= kSeats; ++seat) {
     const auto i = static_cast<std::size_t>(seat);
@@ -263,6 +272,7 @@ void AddGame(SimSummary& total, const SimSummary& game) {
   for (std::size_t seat = 1; seat <= kSeats; ++seat) AddSeat(total.seats[seat], game.seats[seat]);
   total.invariantViolations += game.invariantViolations;
   if (total.violation.empty()) total.violation = game.violation;
+  if (total.stopped.empty()) total.stopped = game.stopped;
   AddHumanBot(total.humanBot, game.humanBot);
 }
 
@@ -325,6 +335,7 @@ nlohmann::ordered_json SummaryJson(const SimSummary& r) {
                         {"digest", digest}};
   if (r.humanBot.played) out["human_bot"] = HumanBotJson(r.humanBot);
   if (!r.violation.empty()) out["violation"] = r.violation;
+  if (!r.stopped.empty()) out["stopped"] = r.stopped;
   return out;
 }
 

@@ -35,6 +35,9 @@ struct SimSummary {
   PerSeat<SeatTotals> seats{};
   int invariantViolations = 0;
   std::string violation;  // seed, game and step of the first violation
+  // A game that did not end (or that the table stopped), with its seed: the
+  // run ends there, but no invariant broke.
+  std::string stopped;
   double elapsedSeconds = 0;
   std::uint64_t digest = 0;
   HumanBotCounts humanBot;  // what seat 1 did under --human-bot
@@ -43,7 +46,8 @@ struct SimSummary {
 // Plays options.games games on ResolvedJobs threads; game g (from 0) runs on
 // seed options.seed + g and the games are counted, logged and hashed in game
 // order, so the summary (but its timing) is the same for any number of
-// threads. A violated invariant stops the run after that game and is
+// threads. A violated invariant, or a game that does not end, stops the run
+// after that game and is
 // described in the summary.
 SimSummary RunSimulation(const SimOptions& options, std::ostream* handsLog);
 
