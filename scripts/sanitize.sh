@@ -10,7 +10,7 @@ build="$top/build-asan"
 jobs="$(nproc 2>/dev/null || echo 2)"
 
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
+  -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only" \
   -DTSUBAKIYA_SANITIZE=ON -DTSUBAKIYA_FUZZ=ON -DTSUBAKIYA_BENCH=OFF >/dev/null
 cmake --build "$build" -j "$jobs"
 [ "${1:-}" = "--build-only" ] && exit 0

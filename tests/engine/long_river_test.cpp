@@ -18,13 +18,17 @@ namespace {
 // honours they give away).
 class FeedingSeat final : public SeatController {
  public:
-  int Respond(TableState& s, int seat) override {
+  SeatAnswer Respond(const SeatView& view) override {
+    const TableState& s = view.table;
+    const int seat = view.seat;
     const auto i = static_cast<std::size_t>(seat);
-    if (seat == 1 && s.mayPon[i]) return kAnswerPon;
-    if (seat == 4 && s.currentSeat == 1 && s.mayPon[i]) return kAnswerPon;
-    return kAnswerPass;
+    if (seat == 1 && s.mayPon[i]) return {kAnswerPon};
+    if (seat == 4 && s.currentSeat == 1 && s.mayPon[i]) return {kAnswerPon};
+    return {kAnswerPass};
   }
-  std::optional<DiscardChoice> ChooseDiscard(TableState& s, int seat) override {
+  std::optional<DiscardChoice> ChooseDiscard(const SeatView& view) override {
+    const TableState& s = view.table;
+    const int seat = view.seat;
     const HandRow& hand = s.handTiles[static_cast<std::size_t>(seat)];
     if (hand[kDrawnPosition] != kNoTile) return DiscardChoice{kDrawnPosition};
     for (int p = kDrawnPosition - 1; p >= 1; --p) {
