@@ -14,6 +14,7 @@ class QtDialogs final : public Dialogs {
   void SetParent(QWidget* parent) { parent_ = parent; }
 
   void ShowError(std::string_view text) override;
+  void ShowError(std::string_view text, std::string_view title) override;
   void ShowInfo(std::string_view text) override;
   void ShowInfo(std::string_view text, std::string_view title) override;
   bool AskYesNo(std::string_view text) override;
