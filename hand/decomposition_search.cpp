@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstddef>
+#include <cstring>
 
 #include "hand/decomposition.h"
 
@@ -28,14 +29,14 @@ class Extraction {
 
   void SuitTriplets(bool ascending) {
     if ((tripletKinds_ & kSuitKinds) == 0) return;
-    for (int step = 0; step < 9; ++step) {
+    for (int step = 0; step < 9 && !Complete(); ++step) {
       const int n = ascending ? 1 + step : 9 - step;
       for (int base = 0; base <= 18; base += 9) TakeTriplet(base + n);
     }
   }
 
   void Sequences(bool ascending) {
-    for (int step = 0; step < 7; ++step) {
+    for (int step = 0; step < 7 && !Complete(); ++step) {
       const int low = ascending ? 1 + step : 7 - step;
       while (TakeSequence(low) || TakeSequence(9 + low) || TakeSequence(18 + low)) {
       }
@@ -89,13 +90,30 @@ void Extract(SearchOrder order, bool ascending, Extraction& e) {
   e.HonourTriplets();
 }
 
-// Kinds held at least twice and at least three times.
+// Kinds held at least twice and at least three times, read four counts a
+// word: a lane's high bit after adding 0x8000 - n says it holds n or more
+// (counts stay far below 0x8000, so no lane carries into the next).
 struct HeldKinds {
   explicit HeldKinds(const TileCounts& counts) {
-    for (int k = 1; k <= kKindCount; ++k) {
-      pairs |= static_cast<std::uint64_t>(counts[Index(k)] >= 2) << k;
-      triplets |= static_cast<std::uint64_t>(counts[Index(k)] >= 3) << k;
+    constexpr std::size_t kLanes = sizeof(std::uint64_t) / sizeof(std::int16_t);
+    constexpr std::uint64_t kLaneOnes = 0x0001000100010001;
+    constexpr std::uint64_t kLaneHighBits = 0x8000800080008000;
+    // Lane i's high bit (bit 16i + 15) to bit 48 + i; every other product lands below 48 or beyond 63.
+    constexpr std::uint64_t kGather = std::uint64_t{1} << 48 | std::uint64_t{1} << 33 | std::uint64_t{1} << 18 | 8;
+    const auto gather = [](std::uint64_t highBits) { return ((highBits >> 15) * kGather) >> 48 & 0xF; };
+    std::size_t k = 0;
+    for (; k + kLanes <= counts.size(); k += kLanes) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, counts.data() + k, sizeof word);
+      pairs |= gather((word + (0x8000 - 2) * kLaneOnes) & kLaneHighBits) << k;
+      triplets |= gather((word + (0x8000 - 3) * kLaneOnes) & kLaneHighBits) << k;
     }
+    for (; k < counts.size(); ++k) {
+      pairs |= static_cast<std::uint64_t>(counts[k] >= 2) << k;
+      triplets |= static_cast<std::uint64_t>(counts[k] >= 3) << k;
+    }
+    pairs &= ~std::uint64_t{1};  // kind 0 is not a kind
+    triplets &= ~std::uint64_t{1};
   }
   std::uint64_t pairs = 0;
   std::uint64_t triplets = 0;
