@@ -19,8 +19,9 @@ constexpr int kSets = 4;
 // that a hand without triplets skips those scans.
 class Extraction {
  public:
-  Extraction(const TileCounts& counts, const MeldPart& melds, FoundDecomposition& out, std::uint64_t tripletKinds)
-      : counts_(counts), out_(out), setCount_(melds.count), tripletKinds_(tripletKinds) {
+  Extraction(const TileCounts& counts, const MeldPart& melds, FoundDecomposition& out, std::uint64_t tripletKinds,
+             std::uint64_t sequenceStarts)
+      : counts_(counts), out_(out), setCount_(melds.count), tripletKinds_(tripletKinds), sequenceStarts_(sequenceStarts) {
     out_.sets = melds.sets;
     out_.concealedSets = {};
   }
@@ -38,6 +39,7 @@ class Extraction {
   void Sequences(bool ascending) {
     for (int step = 0; step < 7 && !Complete(); ++step) {
       const int low = ascending ? 1 + step : 7 - step;
+      if ((sequenceStarts_ >> low & kSameNumber) == 0) continue;
       while (TakeSequence(low) || TakeSequence(9 + low) || TakeSequence(18 + low)) {
       }
     }
@@ -71,12 +73,16 @@ class Extraction {
   }
 
   static constexpr std::uint64_t kSuitKinds = ((std::uint64_t{1} << 28) - 1) & ~std::uint64_t{1};
+  static constexpr std::uint64_t kSameNumber = 1 | 1 << 9 | 1 << 18;  // a number's bit in each suit
 
   TileCounts counts_;
   FoundDecomposition& out_;
   int setCount_;
   int concealedCount_ = 0;
   std::uint64_t tripletKinds_;
+  // Holds (at least) every kind a sequence can start from: the counts only
+  // go down, so a kind missing at the start stays missing.
+  std::uint64_t sequenceStarts_;
 };
 
 void Extract(SearchOrder order, bool ascending, Extraction& e) {
@@ -90,7 +96,7 @@ void Extract(SearchOrder order, bool ascending, Extraction& e) {
   e.HonourTriplets();
 }
 
-// Kinds held at least twice and at least three times, read four counts a
+// Kinds held at least once, twice and three times, read four counts a
 // word: a lane's high bit after adding 0x8000 - n says it holds n or more
 // (counts stay far below 0x8000, so no lane carries into the next).
 struct HeldKinds {
@@ -105,18 +111,27 @@ struct HeldKinds {
     for (; k + kLanes <= counts.size(); k += kLanes) {
       std::uint64_t word = 0;
       std::memcpy(&word, counts.data() + k, sizeof word);
+      held |= gather((word + (0x8000 - 1) * kLaneOnes) & kLaneHighBits) << k;
       pairs |= gather((word + (0x8000 - 2) * kLaneOnes) & kLaneHighBits) << k;
       triplets |= gather((word + (0x8000 - 3) * kLaneOnes) & kLaneHighBits) << k;
     }
     for (; k < counts.size(); ++k) {
+      held |= static_cast<std::uint64_t>(counts[k] >= 1) << k;
       pairs |= static_cast<std::uint64_t>(counts[k] >= 2) << k;
       triplets |= static_cast<std::uint64_t>(counts[k] >= 3) << k;
     }
-    pairs &= ~std::uint64_t{1};  // kind 0 is not a kind
+    held &= ~std::uint64_t{1};  // kind 0 is not a kind
+    pairs &= ~std::uint64_t{1};
     triplets &= ~std::uint64_t{1};
   }
+  std::uint64_t held = 0;
   std::uint64_t pairs = 0;
   std::uint64_t triplets = 0;
+  // Kinds 1-7 of a suit with that kind and the next two held.
+  std::uint64_t SequenceStarts() const {
+    constexpr std::uint64_t kLows = std::uint64_t{0x7F} << 1 | std::uint64_t{0x7F} << 10 | std::uint64_t{0x7F} << 19;
+    return held & held >> 1 & held >> 2 & kLows;
+  }
 };
 
 // One pass: every pair candidate in the pass's order, the best score kept.
@@ -132,7 +147,7 @@ bool RunPass(SearchOrder order, bool ascending, const TileCounts& concealed, con
     TileCounts counts = concealed;
     counts[Index(pair)] = static_cast<std::int16_t>(counts[Index(pair)] - 2);
     const std::uint64_t tripletKinds = counts[Index(pair)] >= 3 ? held.triplets : held.triplets & ~(std::uint64_t{1} << pair);
-    Extraction extraction(counts, melds, candidate, tripletKinds);
+    Extraction extraction(counts, melds, candidate, tripletKinds, held.SequenceStarts());
     Extract(order, ascending, extraction);
     if (!extraction.Complete()) continue;
     candidate.pair = static_cast<TileCode>(pair);
