@@ -9,6 +9,7 @@
 #include "ui/menu/main_menu.h"
 #include "ui/ports/qt_dialogs.h"
 #include "ui/results/shown_results.h"
+#include "ui/rules/rules_window.h"
 #include "ui/shop/rule_shop_window.h"
 #include "ui/stage/stage_window.h"
 #include "ui/startup/start_up.h"
@@ -45,8 +46,12 @@ int RunFreePlay() {
     shop.exec();
   });
   menu.SetEntryHandler(ui::MainMenu::kStageMode, [&] {
-    if (ui::RunStageWindow(*session, dialogs, nullptr, &menu) != 0) openTable();
+    const ui::StageRulesViewer showRules = [&](const RuleSet& rules, int stage, QWidget* parent) {
+      ui::OpenRulesForStage(rules, stage, session->players[1].experience, dialogs, parent);
+    };
+    if (ui::RunStageWindow(*session, dialogs, showRules, &menu) != 0) openTable();
   });
+  menu.SetEntryHandler(ui::MainMenu::kRuleSettings, [&] { ui::OpenRulesFromMenu(*session, dialogs, &menu); });
   menu.show();
   return QApplication::exec();
 }
