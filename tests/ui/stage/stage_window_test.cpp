@@ -12,6 +12,7 @@
 #include "tests/support/fake_dialogs.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/control_names.h"
+#include "ui/rules/rules_window.h"
 #include "ui/stage/stage_window.h"
 #include "ui/table/table_setup.h"
 
@@ -117,6 +118,26 @@ TEST_F(StageWindowTest, CheckingTheRulesThenClosingPutsThePlayersRulesBack) {
   window->close();
   EXPECT_EQ(session.rules, own);
   EXPECT_EQ(session.mode.stageNumber, 0);
+}
+
+TEST_F(StageWindowTest, RulesCheckShowsTheRulesScreensStageForm) {
+  Clear(7);
+  window = std::make_unique<StageWindow>(session, dialogs, [this](const RuleSet& rules, int stage, QWidget* parent) {
+    OpenRulesForStage(rules, stage, 0, dialogs, parent);
+  });
+  ASSERT_TRUE(window->Load());
+  window->show();
+  QString title;
+  WhenShown<RulesWindow>([&](RulesWindow* rules) {
+    title = rules->windowTitle();
+    rules->close();
+  });
+  window->CheckRules(8);
+  EXPECT_EQ(title, "つばきや STAGE 8 ルール確認");
+  EXPECT_EQ(session.mode.stageNumber, 0);
+  EXPECT_TRUE(dialogs.questions.empty()) << "the stage form stores nothing and asks nothing";
+  window->close();
+  EXPECT_EQ(session.rules, own);
 }
 
 TEST_F(StageWindowTest, StartingAStageOpensTheTableWithItsRulesAndTitle) {
