@@ -25,6 +25,7 @@
 #include "ui/rules/local_yaku_window.h"
 #include "ui/rules/rules_window.h"
 #include "ui/startup/name_window.h"
+#include "tests/ui/window_shots/stage_shop_shots.h"
 
 namespace {
 
@@ -201,5 +202,8 @@ int main(int argc, char** argv) {
     ok &= Save(records, folder, QStringLiteral("records_window_cpu"));
   }
   std::filesystem::remove_all(sampleFolder);
+  if (argc > 2) {
+    ok &= shots::SaveStageAndShopWindows(argv[2], [&](QWidget& w, const QString& name) { return Save(w, folder, name); });
+  }
   return ok ? 0 : 1;
 }
