@@ -1,5 +1,3 @@
-#include <cstdio>
-#include <cstdlib>
 // A LAN game's moves: what this client announces, and the moves other
 // clients announced, applied here without being announced again.
 #include "engine/call_options.h"
@@ -93,9 +91,8 @@ bool Table::RemoteDiscard(int position) {
     ports_.timers.SetTurnTimer(s.stepInterval);
     s.turnStep = static_cast<std::int16_t>(2 * seat);
   }
-  if (s.turnStep != 2 * seat || responseOpen_) { if (std::getenv("MJ_LAN_DEBUG")) std::fprintf(stderr, "rd: step %d open %d\n", s.turnStep, responseOpen_); return false; }
+  if (s.turnStep != 2 * seat || responseOpen_) return false;
   const TileCode tile = s.handTiles[static_cast<std::size_t>(seat)][static_cast<std::size_t>(position)];
-  if (std::getenv("MJ_LAN_DEBUG")) std::fprintf(stderr, "rd: tile %d riichi %d just %d\n", tile, s.InRiichi(seat), s.riichiJustDeclared);
   if (tile == 0 || (s.InRiichi(seat) && !s.riichiJustDeclared && position != kDrawnPosition)) return false;
   Discard(seat, position);
   return true;

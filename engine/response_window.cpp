@@ -1,5 +1,3 @@
-#include <cstdio>
-#include <cstdlib>
 // The answers to a tile on offer and the window that settles them.
 #include "engine/calls.h"
 #include "engine/claim_priority.h"
@@ -48,7 +46,6 @@ bool Table::DecideResponses() {
 }
 
 void Table::WaitForAnswers() {
-  if (std::getenv("MJ_LAN_DEBUG")) std::fprintf(stderr, "wait: step %d cur %d resp %d %d %d %d\n", state_.turnStep, state_.currentSeat, state_.callResponse[1], state_.callResponse[2], state_.callResponse[3], state_.callResponse[4]);
   ports_.timers.SetTurnTimer(0);
   ports_.timers.SetResponseTimer(true);
   responseOpen_ = true;
@@ -199,7 +196,6 @@ void Table::ApplyBestCall() {
   if (claim.seat != 1) s.chiSelecting = s.kanSelecting = 0;
   const CallChoice choice{std::max(1, static_cast<int>(s.callOption[static_cast<std::size_t>(claim.seat)]))};
   const CallResult result = ExecuteCall(s, claim.seat, claim.answer, choice);
-  if (std::getenv("MJ_LAN_DEBUG")) std::fprintf(stderr, "call seat %d answer %d option %d kind %d\n", claim.seat, claim.answer, choice.option, result.kind);
   if (result.kind == 0) {
     AllPassed();  // the claim was not a legal call: play goes on as if all passed
     return;

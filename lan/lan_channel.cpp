@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 
 #include "common/sjis_text.h"
 #include "engine/lan_texts.h"
@@ -25,7 +24,6 @@ Status LanChannel::Send(std::string_view payload, int site) {
   if (appended.code() == ENOENT) return Status::Error(ENOENT, std::string(engine::kGameAbortedText));
   if (!appended.ok()) return Status::Error(appended.code(), WithSite(kLanSendFailedText, site, appended.code()));
   lastMessage = std::string(payload);
-  if (std::getenv("MJ_LAN_DEBUG")) std::fprintf(stderr, "%d sent %.*s\n", ownCode_, static_cast<int>(payload.size() > 20 ? 20 : payload.size()), payload.data());
   return Status::Ok();
 }
 
@@ -85,7 +83,6 @@ LanRead LanChannel::Read() {
   out.sender = line.sender;
   out.payload = *text;
   lastMessage = out.payload;
-  if (std::getenv("MJ_LAN_DEBUG")) std::fprintf(stderr, "%d read %d: %.20s\n", ownCode_, readCount, out.payload.c_str());
   return out;
 }
 

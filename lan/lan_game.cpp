@@ -1,7 +1,6 @@
 #include "lan/lan_game.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "common/sjis_text.h"
 #include "engine/answer_positions.h"
@@ -50,7 +49,7 @@ int LanGame::SeatOfCode(int code) const {
 
 Status LanGame::SendLanMessage(std::string_view payload, int site) { return channel_.Send(payload, site); }
 
-void LanGame::Damaged() { if (std::getenv("MJ_LAN_DEBUG")) std::fprintf(stderr, "damaged at [%s] step %d cur %d\n", channel_.lastMessage.c_str(), table_.State().turnStep, table_.State().currentSeat); table_.Abort(WithSite(engine::kGameDamagedText, 3, kDamagedLineError)); }
+void LanGame::Damaged() { table_.Abort(WithSite(engine::kGameDamagedText, 3, kDamagedLineError)); }
 
 bool LanGame::PollLan() {
   const bool over = table_.IsGameOver();
