@@ -51,6 +51,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tsubakiya-sim: %s\n%s", options.status().message().c_str(), mj::sim::kUsage);
     return 2;
   }
+  if (options->printRules) {
+    std::printf("%s\n", mj::sim::RulesForGame(*options, options->seed).ToString().c_str());
+    return 0;
+  }
   if (options->deal) return PrintDeal(*options);
   // The files first, with their own messages: none of their faults is a game gone wrong.
   mj::sim::LockNotice lockNotice(std::cerr);
