@@ -50,7 +50,8 @@ void TallySeat(WinContext& ctx, const TableState& state, std::size_t s) {
   ctx.summary = SummaryOf(state, static_cast<int>(s), kHandPositions);
   WidenCounts(ctx.summary, ctx.concealed);
   TileCounts counts = ctx.concealed;
-  KindMask present = KindsHeld(ctx.summary) & ~KindBit(kNoTile);
+  ctx.tally = KindTally(ctx.summary);
+  KindMask present = ctx.tally.atLeast[0];
   const auto add = [&counts, &present](TileCode kind, int copies) {
     counts[static_cast<std::size_t>(kind)] = static_cast<std::int16_t>(counts[static_cast<std::size_t>(kind)] + copies);
     present |= KindBit(kind);
