@@ -15,7 +15,8 @@ constexpr std::uint64_t kLaneOnes = 0x0001000100010001;
 // The summary's byte counts as 16-bit ones, four kinds at a time: the four
 // bytes spread to the low bytes of four lanes.
 void WidenCounts(const ShapeSummary& summary, TileCounts& out) {
-  std::array<std::uint64_t, 10> lanes{};  // 40 counts
+  std::array<std::uint64_t, 9> lanes{};  // kinds 0-35
+  static_assert(sizeof lanes >= sizeof(TileCounts));
   for (std::size_t i = 0; i < lanes.size(); ++i) {
     std::uint32_t four = 0;
     std::memcpy(&four, summary.counts.data() + 4 * i, sizeof four);
