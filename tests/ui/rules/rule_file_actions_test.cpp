@@ -12,6 +12,7 @@
 #include "store/rule_file.h"
 #include "tests/store/store_fixture.h"
 #include "tests/support/fake_dialogs.h"
+#include "tests/ui/ui_fixture.h"
 #include "ui/control_names.h"
 #include "ui/rules/rule_file_actions.h"
 #include "ui/rules/rules_window.h"
@@ -214,6 +215,23 @@ TEST_F(RuleFileActionsTest, TheFileDialogsTitlesAndFilter) {
   EXPECT_EQ(open->windowTitle(), "ファイルを開く");
   EXPECT_EQ(open->acceptMode(), QFileDialog::AcceptOpen);
   EXPECT_EQ(open->nameFilters(), save->nameFilters());
+}
+
+TEST_F(RuleFileActionsTest, TheDialogsGiveTheNameChosenAndTheExtensionWhenLeftOut) {
+  GoodFile();
+  QtRuleFileChooser chooser(nullptr, Name(""));
+  WhenShown<QFileDialog>([](QFileDialog* d) {
+    d->selectFile(QStringLiteral("mine"));
+    static_cast<QDialog*>(d)->accept();  // as the dialog's own button does
+  });
+  EXPECT_EQ(chooser.ChooseSaveName(), Name("mine.T42"));
+  WhenShown<QFileDialog>([&](QFileDialog* d) {
+    d->selectFile(Name("good.T42"));
+    static_cast<QDialog*>(d)->accept();  // as the dialog's own button does
+  });
+  EXPECT_EQ(chooser.ChooseOpenName(), Name("good.T42"));
+  WhenShown<QFileDialog>([](QFileDialog* d) { d->reject(); });
+  EXPECT_TRUE(chooser.ChooseOpenName().isEmpty());
 }
 
 }  // namespace
