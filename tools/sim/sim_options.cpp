@@ -4,6 +4,9 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "rules/stage_presets.h"
+#include "tools/sim/random_rules.h"
+
 namespace mj::sim {
 
 const char* const kUsage =
@@ -11,7 +14,10 @@ const char* const kUsage =
     "       tsubakiya-sim --games N --seed S [--rules <58 rule digits>] [--data <file>]\n"
     "                     [--wall <wall message>] [--hands-log <file>] [--record <file>]\n"
     "                     [--tsumogiri-seats <seats, e.g. 2,3,4>] [--human-bot] [--jobs N] [--no-checks]\n"
-    "                     [--random-rules]\n";
+    "                     [--random-rules] [--stage N] [--print-rules]\n"
+    "       tsubakiya-sim --lan-host NAME --passphrase P [--humans K] --data <file> [--seed S]\n"
+    "       tsubakiya-sim --lan-join NAME --passphrase P --data <file>\n"
+    "                     [--lan-wait S]: a LAN client on the message file beside the data file\n";
 
 namespace {
 
@@ -66,6 +72,10 @@ Result<SimOptions> ParseSimOptions(const std::vector<std::string>& args) {
       options.checks = false;
       continue;
     }
+    if (flag == "--print-rules") {
+      options.printRules = true;
+      continue;
+    }
     Result<std::string> text = value();
     if (!text.ok()) return text.status();
     if (flag == "--seed") {
@@ -80,6 +90,10 @@ Result<SimOptions> ParseSimOptions(const std::vector<std::string>& args) {
       auto rules = RuleSet::FromString(*text);
       if (!rules.ok()) return Status::Error(2, "--rules: " + rules.status().message());
       options.rules = *rules;
+    } else if (flag == "--stage") {
+      auto n = Number(flag, *text, 1, kStageCount);
+      if (!n.ok()) return n.status();
+      options.stage = static_cast<int>(*n);
     } else if (flag == "--data") {
       options.dataPath = *text;
     } else if (flag == "--wall") {
@@ -94,6 +108,19 @@ Result<SimOptions> ParseSimOptions(const std::vector<std::string>& args) {
       options.tsumogiriSeats = *seats;
     } else if (flag == "--record") {
       options.record = *text;
+    } else if (flag == "--lan-host" || flag == "--lan-join") {
+      options.lanRole = flag == "--lan-host" ? SimOptions::LanRole::Host : SimOptions::LanRole::Guest;
+      options.lanName = *text;
+    } else if (flag == "--passphrase") {
+      options.passphrase = *text;
+    } else if (flag == "--humans") {
+      auto n = Number(flag, *text, 2, kSeats);
+      if (!n.ok()) return n.status();
+      options.humans = static_cast<int>(*n);
+    } else if (flag == "--lan-wait") {
+      auto n = Number(flag, *text, 1, 3600);
+      if (!n.ok()) return n.status();
+      options.lanWaitSeconds = static_cast<int>(*n);
     } else if (flag == "--jobs") {
       auto n = Number(flag, *text, 1, 1024);
       if (!n.ok()) return n.status();
@@ -102,11 +129,27 @@ Result<SimOptions> ParseSimOptions(const std::vector<std::string>& args) {
       return Status::Error(2, "unknown argument '" + flag + "'");
     }
   }
+  if (options.lanRole != SimOptions::LanRole::None) {
+    if (options.lanName.empty() || options.passphrase.empty() || options.dataPath.empty()) {
+      return Status::Error(2, "a LAN client needs a player name, --passphrase and --data");
+    }
+    if (options.passphrase.find('/') != std::string::npos) return Status::Error(2, "--passphrase may not hold '/'");
+  }
+  // A stage plays its own rules and nothing else.
+  const bool rulesGiven = std::find(args.begin(), args.end(), "--rules") != args.end();
+  if (options.stage != 0 && (rulesGiven || options.randomRules)) {
+    return Status::Error(2, "--stage plays the stage's rules: it cannot be given with --rules or --random-rules");
+  }
+  if (options.stage != 0) ApplyStagePreset(options.rules, options.stage);
   // The games would write one file from several threads, in no fixed order.
   if (options.jobs > 1 && (!options.record.empty() || !options.dataPath.empty())) {
     return Status::Error(2, "--jobs above 1 cannot share --record or --data between games");
   }
   return options;
+}
+
+RuleSet RulesForGame(const SimOptions& options, std::uint32_t seed) {
+  return options.randomRules ? RandomRules(seed) : options.rules;
 }
 
 }  // namespace mj::sim

@@ -18,6 +18,8 @@ struct SimOptions {
   std::uint32_t seed = 1;
   RuleSet rules = RuleSet::Defaults();
   bool randomRules = false;  // each game under rules drawn from its seed, local yaku included
+  int stage = 0;             // 1-15: every game is that stage, under its rules, seat 1 playing for the player
+  bool printRules = false;   // print the rule string the run plays under and stop
   std::string dataPath;  // a data file to keep the records in; empty = memory
   std::optional<engine::WallMessage> wall;  // the first hand of the first game
   std::string handsLog;  // one JSON line per settled hand
@@ -26,6 +28,14 @@ struct SimOptions {
   bool humanBot = false;  // seat 1 is played through the human's engine calls
   int jobs = 0;           // games played at once; 0 = as many as the machine has cores
   bool checks = true;     // the table invariants after every step (off only to time the play alone)
+  // A LAN client on the message file beside --data: the host (with humans
+  // players in all, itself included) or a guest, its player named.
+  enum class LanRole { None, Host, Guest };
+  LanRole lanRole = LanRole::None;
+  std::string lanName;
+  std::string passphrase;
+  int humans = 2;
+  int lanWaitSeconds = 60;  // a client that hears nothing this long gives up (the table's file goes)
   int stepLimit = 200000;  // a game still running after this many steps does not end (not a switch)
 };
 
@@ -33,5 +43,8 @@ extern const char* const kUsage;
 
 // Every error names the argument at fault.
 Result<SimOptions> ParseSimOptions(const std::vector<std::string>& args);
+
+// The rules the game on this seed plays under.
+RuleSet RulesForGame(const SimOptions& options, std::uint32_t seed);
 
 }  // namespace mj::sim
