@@ -3,6 +3,8 @@
 // every client's seats.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "common/random_source.h"
 #include "lan/lobby.h"
 #include "lan/message_file.h"
@@ -37,6 +39,16 @@ TEST_F(Lobby, AGuestJoinsOnceAndIsRefusedWhereNoEntryIsOpen) {
   // A file that carries a running game's messages is no entry.
   ASSERT_TRUE(ReplaceLines(file, {"LANEOS0001B001LANEOS"}, false).ok());
   EXPECT_EQ(Join(file, "C"), JoinOutcome::NotOpen);
+}
+
+TEST_F(Lobby, AJoinAfterALineLeftWithoutItsEndKeepsTheNamesApart) {
+  {
+    std::FILE* f = std::fopen(file.c_str(), "wb");
+    std::fputs("Alice\r\nBo", f);
+    std::fclose(f);
+  }
+  EXPECT_EQ(Join(file, "花子"), JoinOutcome::Joined);
+  EXPECT_EQ(*ReadLobbyLines(file), (std::vector<std::string>{"Alice", "Bo", "花子"}));
 }
 
 TEST_F(Lobby, StartingWithOneGuestSeatsTwoDifferentCharacters) {
