@@ -265,6 +265,8 @@ ShapeSummary SummaryOf(const HandShape& shape) {
   return summary;
 }
 
+summary_detail::Tally KindTally(const ShapeSummary& s) { return TallyOf(s); }
+
 KindMask KindsHeld(const ShapeSummary& s) {
   KindMask held = 0;
   for (int w = 0; w < kWords; ++w) held |= Gather(AtLeast(Word(s, w), 1), w);

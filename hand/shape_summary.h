@@ -93,6 +93,8 @@ ShapeSummary SummaryOf(const HandShape& shape);
 
 // The kinds the summary's counts hold at least once.
 KindMask KindsHeld(const ShapeSummary& summary);
+// ... at least once, twice and three times.
+summary_detail::Tally KindTally(const ShapeSummary& summary);
 
 // Nothing when the hand is outside what the tables answer.
 std::optional<bool> CompleteFromTables(const ShapeSummary& summary);

@@ -15,7 +15,8 @@ constexpr std::uint64_t kLaneOnes = 0x0001000100010001;
 // The summary's byte counts as 16-bit ones, four kinds at a time: the four
 // bytes spread to the low bytes of four lanes.
 void WidenCounts(const ShapeSummary& summary, TileCounts& out) {
-  std::array<std::uint64_t, 10> lanes{};  // 40 counts
+  std::array<std::uint64_t, 9> lanes{};  // kinds 0-35
+  static_assert(sizeof lanes >= sizeof(TileCounts));
   for (std::size_t i = 0; i < lanes.size(); ++i) {
     std::uint32_t four = 0;
     std::memcpy(&four, summary.counts.data() + 4 * i, sizeof four);
@@ -50,7 +51,8 @@ void TallySeat(WinContext& ctx, const TableState& state, std::size_t s) {
   ctx.summary = SummaryOf(state, static_cast<int>(s), kHandPositions);
   WidenCounts(ctx.summary, ctx.concealed);
   TileCounts counts = ctx.concealed;
-  KindMask present = KindsHeld(ctx.summary) & ~KindBit(kNoTile);
+  ctx.tally = KindTally(ctx.summary);
+  KindMask present = ctx.tally.atLeast[0];
   const auto add = [&counts, &present](TileCode kind, int copies) {
     counts[static_cast<std::size_t>(kind)] = static_cast<std::int16_t>(counts[static_cast<std::size_t>(kind)] + copies);
     present |= KindBit(kind);
