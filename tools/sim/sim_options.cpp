@@ -14,7 +14,10 @@ const char* const kUsage =
     "       tsubakiya-sim --games N --seed S [--rules <58 rule digits>] [--data <file>]\n"
     "                     [--wall <wall message>] [--hands-log <file>] [--record <file>]\n"
     "                     [--tsumogiri-seats <seats, e.g. 2,3,4>] [--human-bot] [--jobs N] [--no-checks]\n"
-    "                     [--random-rules] [--stage N] [--print-rules]\n";
+    "                     [--random-rules] [--stage N] [--print-rules]\n"
+    "       tsubakiya-sim --lan-host NAME --passphrase P [--humans K] --data <file> [--seed S]\n"
+    "       tsubakiya-sim --lan-join NAME --passphrase P --data <file>\n"
+    "                     [--lan-wait S]: a LAN client on the message file beside the data file\n";
 
 namespace {
 
@@ -105,6 +108,19 @@ Result<SimOptions> ParseSimOptions(const std::vector<std::string>& args) {
       options.tsumogiriSeats = *seats;
     } else if (flag == "--record") {
       options.record = *text;
+    } else if (flag == "--lan-host" || flag == "--lan-join") {
+      options.lanRole = flag == "--lan-host" ? SimOptions::LanRole::Host : SimOptions::LanRole::Guest;
+      options.lanName = *text;
+    } else if (flag == "--passphrase") {
+      options.passphrase = *text;
+    } else if (flag == "--humans") {
+      auto n = Number(flag, *text, 2, kSeats);
+      if (!n.ok()) return n.status();
+      options.humans = static_cast<int>(*n);
+    } else if (flag == "--lan-wait") {
+      auto n = Number(flag, *text, 1, 3600);
+      if (!n.ok()) return n.status();
+      options.lanWaitSeconds = static_cast<int>(*n);
     } else if (flag == "--jobs") {
       auto n = Number(flag, *text, 1, 1024);
       if (!n.ok()) return n.status();
@@ -112,6 +128,12 @@ Result<SimOptions> ParseSimOptions(const std::vector<std::string>& args) {
     } else {
       return Status::Error(2, "unknown argument '" + flag + "'");
     }
+  }
+  if (options.lanRole != SimOptions::LanRole::None) {
+    if (options.lanName.empty() || options.passphrase.empty() || options.dataPath.empty()) {
+      return Status::Error(2, "a LAN client needs a player name, --passphrase and --data");
+    }
+    if (options.passphrase.find('/') != std::string::npos) return Status::Error(2, "--passphrase may not hold '/'");
   }
   // A stage plays its own rules and nothing else.
   const bool rulesGiven = std::find(args.begin(), args.end(), "--rules") != args.end();
