@@ -1,6 +1,7 @@
 #include "ui/records/records_window.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <span>
 
 #include "rules/rule_set.h"
@@ -273,6 +275,14 @@ void RecordsWindow::Maintain(Operation operation, bool keepSelection) {
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     if (entries_[i].row.code == code) names_->setCurrentIndex(static_cast<int>(i));
   }
+}
+
+void RecordsWindow::wheelEvent(QWheelEvent* event) {
+  if (yakuFrame_->geometry().contains(event->position().toPoint())) {
+    QCoreApplication::sendEvent(scroll_, event);
+    return;
+  }
+  QDialog::wheelEvent(event);
 }
 
 void RecordsWindow::ReadPlayersAgain() {

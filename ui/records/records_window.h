@@ -36,6 +36,10 @@ class RecordsWindow final : public QDialog {
 
   void done(int result) override;
 
+ protected:
+  // The wheel over the yaku list scrolls it, not only over its bar.
+  void wheelEvent(QWheelEvent* event) override;
+
  private:
   void ShowEntry(int index);
   void ShowSlots();

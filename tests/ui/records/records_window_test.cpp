@@ -3,12 +3,14 @@
 // players read again on closing.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "hand/settlement.h"
 #include "hand/win_evaluation.h"
@@ -107,6 +109,13 @@ TEST(RecordsWindow, ShowsEveryFigureInItsFormat) {
   FindControl<QScrollBar>(f.window.get(), "VScroll1")->setValue(1);
   EXPECT_EQ(f.Text("YAKUX_LBL", 1), QStringLiteral("役4")) << "one row down: two slots";
   EXPECT_EQ(FindControl<QScrollBar>(f.window.get(), "VScroll1")->maximum(), 32);
+  // A real wheel over a slot label travels up to the window (a sent one does not).
+  QLabel* slotLabel = FindControl<QLabel>(f.window.get(), "YAKUX_LBL", 4);
+  const QPointF at = slotLabel->mapTo(f.window.get(), QPointF(slotLabel->width() / 2.0, slotLabel->height() / 2.0));
+  QWheelEvent down(at, f.window->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                   Qt::NoScrollPhase, false);
+  QApplication::sendEvent(f.window.get(), &down);
+  EXPECT_GT(FindControl<QScrollBar>(f.window.get(), "VScroll1")->value(), 1) << "the wheel over the list scrolls it";
 
   f.Select(QStringLiteral("花子"));
   EXPECT_EQ(f.Text("HEIKI_LBL"), QStringLiteral("0.000 位"));
