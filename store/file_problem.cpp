@@ -46,6 +46,8 @@ bool CannotWrite(const std::string& path) {
   return NotWritable(file) || NotWritable(folder);
 }
 
+bool CannotWriteFolder(const std::string& folder) { return NotWritable(fs::path(folder)); }
+
 FileProblem ProblemOf(const Status& status) {
   if (status.ok()) return FileProblem::None;
   switch (status.code() & 0xff) {

@@ -11,7 +11,30 @@ const char* const kUsage =
     "       tsubakiya-sim --games N --seed S [--rules <58 rule digits>] [--data <file>]\n"
     "                     [--wall <wall message>] [--hands-log <file>] [--record <file>]\n"
     "                     [--tsumogiri-seats <seats, e.g. 2,3,4>] [--human-bot] [--jobs N] [--no-checks]\n"
-    "                     [--random-rules]\n";
+    "                     [--random-rules]\n"
+    "       tsubakiya-sim --help | --version\n";
+
+const char* const kHelp =
+    "usage: tsubakiya-sim --seed S --deal\n"
+    "       tsubakiya-sim --games N --seed S [switches]\n"
+    "\n"
+    "Plays Tsubakiya's table without a window, four CPU players from a seed.\n"
+    "\n"
+    "  --deal                 print the dealt table of the first hand and stop\n"
+    "  --games N              play N whole games and print a JSON summary\n"
+    "  --seed S               the first game's seed (game g plays on S + g)\n"
+    "  --rules DIGITS         the 58 rule values, one character each\n"
+    "  --random-rules         each game under rules drawn from its seed\n"
+    "  --data FILE            keep the statistics in a data file, not in memory\n"
+    "  --record FILE          append the game record (and tenhou.net/6 logs)\n"
+    "  --hands-log FILE       one JSON line per settled hand\n"
+    "  --wall MESSAGE         deal the first hand from a host's wall message\n"
+    "  --tsumogiri-seats 2,3  those seats discard what they draw and never call\n"
+    "  --human-bot            seat 1 plays through the human player's buttons\n"
+    "  --jobs N               games played at once (default: one per core)\n"
+    "  --no-checks            leave out the table's invariant checks\n"
+    "  --help                 this text\n"
+    "  --version              the version\n";
 
 namespace {
 
@@ -64,6 +87,14 @@ Result<SimOptions> ParseSimOptions(const std::vector<std::string>& args) {
     }
     if (flag == "--no-checks") {
       options.checks = false;
+      continue;
+    }
+    if (flag == "--help" || flag == "-h") {
+      options.help = true;
+      continue;
+    }
+    if (flag == "--version") {
+      options.version = true;
       continue;
     }
     Result<std::string> text = value();

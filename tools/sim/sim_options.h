@@ -27,9 +27,13 @@ struct SimOptions {
   int jobs = 0;           // games played at once; 0 = as many as the machine has cores
   bool checks = true;     // the table invariants after every step (off only to time the play alone)
   int stepLimit = 200000;  // a game still running after this many steps does not end (not a switch)
+  bool help = false;      // print kHelp and stop
+  bool version = false;   // print the version and stop
 };
 
 extern const char* const kUsage;
+// kUsage with what each switch does; tsubakiya-sim(1) says more.
+extern const char* const kHelp;
 
 // Every error names the argument at fault.
 Result<SimOptions> ParseSimOptions(const std::vector<std::string>& args);
