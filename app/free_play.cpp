@@ -8,6 +8,7 @@
 #include "ui/menu/main_menu.h"
 #include "ui/ports/qt_dialogs.h"
 #include "ui/results/shown_results.h"
+#include "ui/rules/rules_window.h"
 #include "ui/startup/start_up.h"
 #include "ui/table/table_setup.h"
 #include "ui/table/table_window.h"
@@ -35,6 +36,7 @@ int RunFreePlay(const std::filesystem::path& dataFolder) {
     table->OpenTable();
     menu.close();
   });
+  menu.SetEntryHandler(ui::MainMenu::kRuleSettings, [&] { ui::OpenRulesFromMenu(*session, dialogs, &menu); });
   menu.show();
   return QApplication::exec();
 }

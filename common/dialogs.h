@@ -19,6 +19,11 @@ class Dialogs {
   }
   // true for Yes.
   virtual bool AskYesNo(std::string_view text) = 0;
+  // A question with its own title (an overwrite's "上書き確認").
+  virtual bool AskYesNo(std::string_view text, std::string_view title) {
+    (void)title;
+    return AskYesNo(text);
+  }
   // The riichi-kind window: true when オープン立直 was chosen over 立直.
   virtual bool AskOpenRiichi() = 0;
   // The input box: the text entered (preset shown first), or nullopt for

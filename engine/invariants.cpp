@@ -47,30 +47,36 @@ std::string TableChecker::Check(const TableState& s, Money startingTotal) {
     counted_ = true;
   }
   std::array<std::int16_t, kCodeSlots> spare = wallTally_;
-  int tilesInPlay = 0;
-  auto count = [&](TileCode t) {
-    if (t == 0) return;
+  // Every entry is taken off its code's tally without a test: the empty
+  // ones (code 0) and the river tiles a call took go to slot 0, which no
+  // check reads. What is in play is the entries less those empty ones.
+  int entries = 0;
+  int empty = 0;
+  auto count = [&spare, &empty](TileCode t) {
     --spare[static_cast<std::size_t>(t)];
-    ++tilesInPlay;
+    empty += t == 0;
   };
   for (int seat = 1; seat <= kSeats; ++seat) {
     const auto i = static_cast<std::size_t>(seat);
-    int concealed = 0;
-    for (int pos = 1; pos <= kHandPositions; ++pos) {
-      count(s.handTiles[i][static_cast<std::size_t>(pos)]);
-      concealed += s.handTiles[i][static_cast<std::size_t>(pos)] != 0;
-    }
+    const int emptyBefore = empty;
+    for (int pos = 1; pos <= kHandPositions; ++pos) count(s.handTiles[i][static_cast<std::size_t>(pos)]);
+    const int concealed = kHandPositions - (empty - emptyBefore);
     for (int pos = kFirstMeldPosition; pos <= kLastMeldPosition; ++pos) count(s.meldTiles[i][static_cast<std::size_t>(pos)]);
+    entries += kHandPositions + (kLastMeldPosition - kFirstMeldPosition + 1);
     if (s.riverCount[i] < 0 || s.riverCount[i] > kRiverCapacity) {
       return "seat " + std::to_string(seat) + " has " + std::to_string(s.riverCount[i]) + " discards, outside 0-" +
              std::to_string(kRiverCapacity);
     }
     for (int n = 1; n <= s.riverCount[i]; ++n) {
       // A called tile sits in the caller's meld and stays in the river too.
-      if (!s.riverTakenByCall[i][static_cast<std::size_t>(n)]) count(s.riverTiles[i][static_cast<std::size_t>(n)]);
+      const auto r = static_cast<std::size_t>(n);
+      count(s.riverTakenByCall[i][r] ? TileCode{0} : s.riverTiles[i][r]);
     }
+    entries += s.riverCount[i];
     if (concealed + 3 * FilledMelds(s, seat) > 14) return "seat " + std::to_string(seat) + " holds more than 14 tiles";
   }
+  const int tilesInPlay = entries - empty;
+  spare[0] = 0;
   // A code below 0 has its sign bit set: the tallies are tested four to a word.
   std::uint64_t signs = 0;
   for (std::size_t i = 0; i + 4 <= spare.size(); i += 4) {

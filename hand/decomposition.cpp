@@ -19,6 +19,16 @@ struct SearchInput {
     pairKinds = PairKindsFromTables(summary);
     for (int k = 1; k <= kKindCount; ++k) concealed[Index(k)] = summary.counts[Index(k)];
   }
+  SearchInput(const TableState& state, int seat, const ShapeSummary& summary, const TileCounts& counts)
+      : melds(summary.meldCount != 0 ? MeldPartOf(state, seat) : NoMelds(state, seat)),
+        concealed(counts),
+        pairKinds(PairKindsFromTables(summary)) {}
+  static MeldPart NoMelds(const TableState& state, int seat) {
+    MeldPart part;
+    part.hasCalled = state.hasCalled[Index(seat)];
+    part.rules = &state.rules;
+    return part;
+  }
   // The tables tell at once which pair candidates a pass splits the hand
   // with; only those pay for the extraction that picks the split.
   bool CanSplit(SearchOrder order) const {
@@ -45,6 +55,10 @@ bool Decompose(TableState& state, SearchOrder order, const SearchInput& input) {
   }
   state.decompPair = ok ? found.pair : kNoTile;
   return ok;
+}
+
+bool DecomposeBothOrders(TableState& state, const SearchInput& input) {
+  return Decompose(state, SearchOrder::TripletsFirst, input) || Decompose(state, SearchOrder::SequencesFirst, input);
 }
 
 // What the score looks at, gathered once: sequences by their lowest kind,
@@ -118,10 +132,10 @@ bool DecomposeSequencesFirst(TableState& state, int seat) {
   return Decompose(state, SearchOrder::SequencesFirst, SearchInput(state, seat));
 }
 
-bool DecomposeForScoring(TableState& state, int seat) {
-  const SearchInput input(state, seat);
-  return Decompose(state, SearchOrder::TripletsFirst, input) ||
-         Decompose(state, SearchOrder::SequencesFirst, input);
+bool DecomposeForScoring(TableState& state, int seat) { return DecomposeBothOrders(state, SearchInput(state, seat)); }
+
+bool DecomposeForScoring(TableState& state, int seat, const ShapeSummary& summary, const TileCounts& concealed) {
+  return DecomposeBothOrders(state, SearchInput(state, seat, summary, concealed));
 }
 
 int ScoreDecomposition(const DecompSets& sets, bool hasCalled, const RuleSet& rules) {

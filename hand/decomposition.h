@@ -5,6 +5,7 @@
 // the pair candidates of a pass the best ScoreDecomposition wins, the first
 // one found on a tie.
 #include "state/table_state.h"
+#include "hand/shape_summary.h"
 
 namespace mj::hand {
 
@@ -16,6 +17,9 @@ bool DecomposeSequencesFirst(TableState& state, int seat);
 
 // The decomposition scoring uses: triplets first, else sequences first.
 bool DecomposeForScoring(TableState& state, int seat);
+// The same from the seat's SummaryOf (positions 1-14) and its concealed
+// counts, when the caller has them already.
+bool DecomposeForScoring(TableState& state, int seat, const ShapeSummary& summary, const TileCounts& concealed);
 
 // 2 for 一気通貫, 三色同刻 or 三色同順 in decompSets (and 三連刻 / 三色通貫 when
 // those local yaku are on), else 1 for two equal sequences in a closed hand,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstddef>
+#include <cstring>
 
 #include "hand/decomposition.h"
 
@@ -18,8 +19,9 @@ constexpr int kSets = 4;
 // that a hand without triplets skips those scans.
 class Extraction {
  public:
-  Extraction(const TileCounts& counts, const MeldPart& melds, FoundDecomposition& out, std::uint64_t tripletKinds)
-      : counts_(counts), out_(out), setCount_(melds.count), tripletKinds_(tripletKinds) {
+  Extraction(const TileCounts& counts, const MeldPart& melds, FoundDecomposition& out, std::uint64_t tripletKinds,
+             std::uint64_t sequenceStarts)
+      : counts_(counts), out_(out), setCount_(melds.count), tripletKinds_(tripletKinds), sequenceStarts_(sequenceStarts) {
     out_.sets = melds.sets;
     out_.concealedSets = {};
   }
@@ -28,15 +30,16 @@ class Extraction {
 
   void SuitTriplets(bool ascending) {
     if ((tripletKinds_ & kSuitKinds) == 0) return;
-    for (int step = 0; step < 9; ++step) {
+    for (int step = 0; step < 9 && !Complete(); ++step) {
       const int n = ascending ? 1 + step : 9 - step;
       for (int base = 0; base <= 18; base += 9) TakeTriplet(base + n);
     }
   }
 
   void Sequences(bool ascending) {
-    for (int step = 0; step < 7; ++step) {
+    for (int step = 0; step < 7 && !Complete(); ++step) {
       const int low = ascending ? 1 + step : 7 - step;
+      if ((sequenceStarts_ >> low & kSameNumber) == 0) continue;
       while (TakeSequence(low) || TakeSequence(9 + low) || TakeSequence(18 + low)) {
       }
     }
@@ -70,12 +73,16 @@ class Extraction {
   }
 
   static constexpr std::uint64_t kSuitKinds = ((std::uint64_t{1} << 28) - 1) & ~std::uint64_t{1};
+  static constexpr std::uint64_t kSameNumber = 1 | 1 << 9 | 1 << 18;  // a number's bit in each suit
 
   TileCounts counts_;
   FoundDecomposition& out_;
   int setCount_;
   int concealedCount_ = 0;
   std::uint64_t tripletKinds_;
+  // Holds (at least) every kind a sequence can start from: the counts only
+  // go down, so a kind missing at the start stays missing.
+  std::uint64_t sequenceStarts_;
 };
 
 void Extract(SearchOrder order, bool ascending, Extraction& e) {
@@ -89,16 +96,42 @@ void Extract(SearchOrder order, bool ascending, Extraction& e) {
   e.HonourTriplets();
 }
 
-// Kinds held at least twice and at least three times.
+// Kinds held at least once, twice and three times, read four counts a
+// word: a lane's high bit after adding 0x8000 - n says it holds n or more
+// (counts stay far below 0x8000, so no lane carries into the next).
 struct HeldKinds {
   explicit HeldKinds(const TileCounts& counts) {
-    for (int k = 1; k <= kKindCount; ++k) {
-      pairs |= static_cast<std::uint64_t>(counts[Index(k)] >= 2) << k;
-      triplets |= static_cast<std::uint64_t>(counts[Index(k)] >= 3) << k;
+    constexpr std::size_t kLanes = sizeof(std::uint64_t) / sizeof(std::int16_t);
+    constexpr std::uint64_t kLaneOnes = 0x0001000100010001;
+    constexpr std::uint64_t kLaneHighBits = 0x8000800080008000;
+    // Lane i's high bit (bit 16i + 15) to bit 48 + i; every other product lands below 48 or beyond 63.
+    constexpr std::uint64_t kGather = std::uint64_t{1} << 48 | std::uint64_t{1} << 33 | std::uint64_t{1} << 18 | 8;
+    const auto gather = [](std::uint64_t highBits) { return ((highBits >> 15) * kGather) >> 48 & 0xF; };
+    std::size_t k = 0;
+    for (; k + kLanes <= counts.size(); k += kLanes) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, counts.data() + k, sizeof word);
+      held |= gather((word + (0x8000 - 1) * kLaneOnes) & kLaneHighBits) << k;
+      pairs |= gather((word + (0x8000 - 2) * kLaneOnes) & kLaneHighBits) << k;
+      triplets |= gather((word + (0x8000 - 3) * kLaneOnes) & kLaneHighBits) << k;
     }
+    for (; k < counts.size(); ++k) {
+      held |= static_cast<std::uint64_t>(counts[k] >= 1) << k;
+      pairs |= static_cast<std::uint64_t>(counts[k] >= 2) << k;
+      triplets |= static_cast<std::uint64_t>(counts[k] >= 3) << k;
+    }
+    held &= ~std::uint64_t{1};  // kind 0 is not a kind
+    pairs &= ~std::uint64_t{1};
+    triplets &= ~std::uint64_t{1};
   }
+  std::uint64_t held = 0;
   std::uint64_t pairs = 0;
   std::uint64_t triplets = 0;
+  // Kinds 1-7 of a suit with that kind and the next two held.
+  std::uint64_t SequenceStarts() const {
+    constexpr std::uint64_t kLows = std::uint64_t{0x7F} << 1 | std::uint64_t{0x7F} << 10 | std::uint64_t{0x7F} << 19;
+    return held & held >> 1 & held >> 2 & kLows;
+  }
 };
 
 // One pass: every pair candidate in the pass's order, the best score kept.
@@ -114,7 +147,7 @@ bool RunPass(SearchOrder order, bool ascending, const TileCounts& concealed, con
     TileCounts counts = concealed;
     counts[Index(pair)] = static_cast<std::int16_t>(counts[Index(pair)] - 2);
     const std::uint64_t tripletKinds = counts[Index(pair)] >= 3 ? held.triplets : held.triplets & ~(std::uint64_t{1} << pair);
-    Extraction extraction(counts, melds, candidate, tripletKinds);
+    Extraction extraction(counts, melds, candidate, tripletKinds, held.SequenceStarts());
     Extract(order, ascending, extraction);
     if (!extraction.Complete()) continue;
     candidate.pair = static_cast<TileCode>(pair);

@@ -264,6 +264,12 @@ ShapeSummary SummaryOf(const HandShape& shape) {
   return summary;
 }
 
+KindMask KindsHeld(const ShapeSummary& s) {
+  KindMask held = 0;
+  for (int w = 0; w < kWords; ++w) held |= Gather(AtLeast(Word(s, w), 1), w);
+  return held;
+}
+
 std::optional<PassBits> StandardPassesFromTables(const ShapeSummary& s) {
   if (!TablesApply(s, 14) || CountCheck(s).beyondFour != 0) return std::nullopt;
   return StandardPasses(s);

@@ -68,6 +68,9 @@ struct ShapeSummary {
 ShapeSummary SummaryOf(const TableState& state, int seat, int lastPosition);
 ShapeSummary SummaryOf(const HandShape& shape);
 
+// The kinds the summary's counts hold at least once.
+KindMask KindsHeld(const ShapeSummary& summary);
+
 // Nothing when the hand is outside what the tables answer.
 std::optional<bool> CompleteFromTables(const ShapeSummary& summary);
 // Four sets and a pair only: the search passes that find a split (bits

@@ -9,64 +9,71 @@
 namespace mj::hand {
 namespace {
 
-// tileCounts, the kinds held and the red fives, in one pass over the seat's rows.
-struct SeatTally {
-  TileCounts counts{};
-  KindMask present = 0;
-  int redFives = 0;
-};
+constexpr std::uint64_t kLaneHighBits = 0x8000800080008000;
+constexpr std::uint64_t kLaneOnes = 0x0001000100010001;
 
-SeatTally TallySeat(const TableState& state, std::size_t s) {
-  // The mask and the red count stay in locals: kept in the tally, each tile
-  // would wait for the store of the one before.
-  SeatTally t;
-  KindMask present = 0;
-  int redFives = 0;
-  const auto add = [&t, &present](TileCode kind, int copies) {
-    t.counts[static_cast<std::size_t>(kind)] = static_cast<std::int16_t>(t.counts[static_cast<std::size_t>(kind)] + copies);
+// The summary's byte counts as 16-bit ones, four kinds at a time: the four
+// bytes spread to the low bytes of four lanes.
+void WidenCounts(const ShapeSummary& summary, TileCounts& out) {
+  std::array<std::uint64_t, 10> lanes{};  // 40 counts
+  for (std::size_t i = 0; i < lanes.size(); ++i) {
+    std::uint32_t four = 0;
+    std::memcpy(&four, summary.counts.data() + 4 * i, sizeof four);
+    std::uint64_t x = four;
+    x = (x | x << 16) & 0x0000FFFF0000FFFF;
+    x = (x | x << 8) & 0x00FF00FF00FF00FF;
+    lanes[i] = x;
+  }
+  std::memcpy(out.data(), lanes.data(), sizeof out);
+  out[0] = 0;  // the empty positions
+}
+
+// Tiles with a code above 34 among n, four at a time: a lane holding 35 or
+// more has its high bit set after adding 0x8000 - 35 (codes stay below 0x8000).
+int RedFivesIn(const TileCode* tiles, int n) {
+  int reds = 0;
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, tiles + i, sizeof word);
+    const std::uint64_t high = (word + (0x8000 - 35) * kLaneOnes) & kLaneHighBits;
+    reds += static_cast<int>(((high >> 15) * kLaneOnes) >> 48);  // the four bits summed in the top lane
+  }
+  for (; i < n; ++i) reds += IsRedFive(tiles[i]);
+  return reds;
+}
+
+// The seat's tiles counted once (SummaryOf): the concealed counts widened
+// from its bytes, the melds added for tileCounts, the kinds held and the red
+// fives.
+void TallySeat(WinContext& ctx, const TableState& state, std::size_t s) {
+  ctx.summary = SummaryOf(state, static_cast<int>(s), kHandPositions);
+  WidenCounts(ctx.summary, ctx.concealed);
+  TileCounts counts = ctx.concealed;
+  KindMask present = KindsHeld(ctx.summary) & ~KindBit(kNoTile);
+  const auto add = [&counts, &present](TileCode kind, int copies) {
+    counts[static_cast<std::size_t>(kind)] = static_cast<std::int16_t>(counts[static_cast<std::size_t>(kind)] + copies);
     present |= KindBit(kind);
   };
-  // A hand is mostly sorted, so neighbours share a kind: counted into two
-  // tallies by turns, one increment need not wait for the one before.
-  std::array<std::int16_t, kKindCount + 1> second{};
-  for (int p = 1; p <= kHandPositions; p += 2) {
-    const TileCode code = state.handTiles[s][static_cast<std::size_t>(p)];
-    const TileCode next = state.handTiles[s][static_cast<std::size_t>(p + 1)];
-    add(TileKind(code), 1);
-    ++second[static_cast<std::size_t>(TileKind(next))];
-    present |= KindBit(TileKind(next));
-    redFives += IsRedFive(code) + IsRedFive(next);
-  }
-  // Four counts a word: they stay far below 2^15, so no lane carries into the next.
-  constexpr std::size_t kLanes = sizeof(std::uint64_t) / sizeof(std::int16_t);
-  std::size_t k = 0;
-  for (; k + kLanes <= t.counts.size(); k += kLanes) {
-    std::uint64_t a = 0;
-    std::uint64_t b = 0;
-    std::memcpy(&a, t.counts.data() + k, sizeof a);
-    std::memcpy(&b, second.data() + k, sizeof b);
-    a += b;
-    std::memcpy(t.counts.data() + k, &a, sizeof a);
-  }
-  for (; k < t.counts.size(); ++k) t.counts[k] = static_cast<std::int16_t>(t.counts[k] + second[k]);
-  // The meld rows are mostly empty: added to kind 0, they would queue up
-  // behind one another on its count.
-  for (int i = 1; i <= 12; ++i) {
-    const TileCode kind = TileKind(state.chiTiles[s][static_cast<std::size_t>(i)]);
-    if (kind != kNoTile) add(kind, 1);
-  }
-  for (const KindSlots* slots : {&state.ponKinds[s], &state.openKanKinds[s], &state.closedKanKinds[s]}) {
-    for (int i = 1; i <= 4; ++i) {
-      const TileCode kind = TileKind((*slots)[static_cast<std::size_t>(i)]);
-      if (kind != kNoTile) add(kind, 3);
+  int redFives = RedFivesIn(state.handTiles[s].data() + 1, kHandPositions);
+  // Most winning hands have no meld, and then the meld rows are empty.
+  if (ctx.summary.meldCount != 0) {
+    // Added to kind 0, the empty entries would queue up behind one another on its count.
+    for (int i = 1; i <= 12; ++i) {
+      const TileCode kind = TileKind(state.chiTiles[s][static_cast<std::size_t>(i)]);
+      if (kind != kNoTile) add(kind, 1);
     }
+    for (const KindSlots* slots : {&state.ponKinds[s], &state.openKanKinds[s], &state.closedKanKinds[s]}) {
+      for (int i = 1; i <= 4; ++i) {
+        const TileCode kind = TileKind((*slots)[static_cast<std::size_t>(i)]);
+        if (kind != kNoTile) add(kind, 3);
+      }
+    }
+    redFives += RedFivesIn(state.meldTiles[s].data() + kFirstMeldPosition, kLastMeldPosition - kFirstMeldPosition + 1);
   }
-  for (int p = kFirstMeldPosition; p <= kLastMeldPosition; ++p) redFives += IsRedFive(state.meldTiles[s][static_cast<std::size_t>(p)]);
-  // An empty hand position went to kind 0.
-  t.counts[0] = 0;
-  t.present = present & ~KindBit(kNoTile);
-  t.redFives = redFives;
-  return t;
+  ctx.counts = counts;
+  ctx.present = present;
+  ctx.redFives = redFives;
 }
 
 // A flag is in force when it is exactly 1: the flags of codes 101-140 are
@@ -74,8 +81,6 @@ SeatTally TallySeat(const TableState& state, std::size_t s) {
 // flags less 1.
 bool AnyLocalYakuInForce(const RuleSet& rules) {
   static_assert(kLocalYakuCount % 4 == 0);
-  constexpr std::uint64_t kLaneOnes = 0x0001000100010001;
-  constexpr std::uint64_t kLaneHighBits = 0x8000800080008000;
   const std::int16_t* flags = rules.localYakuFlags.data() + (kFirstLocalYaku - 100);
   std::uint64_t found = 0;
   for (int i = 0; i < kLocalYakuCount; i += 4) {
@@ -101,10 +106,7 @@ WinContext::WinContext(TableState& table, int winner, int kind)
       // Code 141 has no switch of its own: it follows open riichi.
       localYakuOn(table.openRiichi[static_cast<std::size_t>(winner)] || AnyLocalYakuInForce(table.rules)),
       list(table.yakuList[static_cast<std::size_t>(winner)]) {
-  const SeatTally tally = TallySeat(table, s);
-  counts = tally.counts;
-  present = tally.present;
-  redFives = tally.redFives;
+  TallySeat(*this, table, s);
 }
 
 void WinContext::Add(YakuCode code) {

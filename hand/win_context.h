@@ -5,6 +5,7 @@
 
 #include "state/table_state.h"
 #include "hand/fixed_yaku.h"
+#include "hand/shape_summary.h"
 #include "hand/yaku_checks.h"
 
 namespace mj::hand {
@@ -20,6 +21,8 @@ struct WinContext {
   bool tsumo;
   bool closed;        // hasCalled clear
   TileCode win;       // the winning tile's kind
+  ShapeSummary summary;    // of positions 1-14
+  TileCounts concealed{};  // positions 1-14 by kind
   TileCounts counts{};  // tileCounts
   KindMask present = 0;  // the kinds the hand holds
   int redFives = 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "rules/rule_values.h"
@@ -17,7 +19,22 @@ Status Bad(const std::string& message) { return Status::Error(1, message); }
 
 std::string CodeText(TileCode code) { return std::to_string(code); }
 
-Status CheckCodes(const std::vector<TileCode>& tiles, const char* what) {
+// The Status of CodeError is built only for a bad code: a Status costs a
+// string's set-up and tear-down, and most set-ups have no bad code.
+constexpr std::array<bool, kRedFiveSou + 1> kValidCodes = [] {
+  std::array<bool, kRedFiveSou + 1> valid{};
+  for (int code = 0; code <= kRedFiveSou; ++code) valid[Index(code)] = IsValidTileCode(static_cast<TileCode>(code));
+  return valid;
+}();
+
+bool AllValid(const std::vector<TileCode>& tiles) {
+  bool valid = true;
+  // Unsigned, a negative code is out of range too.
+  for (TileCode t : tiles) valid &= static_cast<std::uint16_t>(t) <= kRedFiveSou && kValidCodes[static_cast<std::uint16_t>(t)];
+  return valid;
+}
+
+Status CodeError(const std::vector<TileCode>& tiles, const char* what) {
   for (TileCode t : tiles) {
     if (!IsValidTileCode(t)) return Bad(std::string("bad tile code ") + CodeText(t) + " in " + what);
   }
@@ -36,7 +53,7 @@ bool IsRun(const std::vector<TileCode>& meld) {
 }
 
 Status CheckMeld(const MeldSpec& meld) {
-  if (Status codes = CheckCodes(meld.tiles, "a meld"); !codes.ok()) return codes;
+  if (!AllValid(meld.tiles)) return CodeError(meld.tiles, "a meld");
   const std::size_t size = meld.tiles.size();
   switch (meld.type) {
     case MeldType::Chi:
@@ -53,15 +70,25 @@ Status CheckMeld(const MeldSpec& meld) {
 }
 
 // No kind may appear more than four times among the hand, the melds shown and the indicators.
+// Counted a byte a kind (kind 0 takes the empty positions) and tested
+// eight kinds a word: a byte's high bit after adding 0x80 - 5 says it holds
+// five or more. At most 14 + 16 + 10 tiles, so no byte reaches 0x80.
 Status CheckCopies(const TableState& state, std::size_t s, const WinSituation& w) {
-  std::array<int, kKindCount + 1> copies{};
-  auto add = [&](TileCode t) {
-    if (t != kNoTile) ++copies[Index(TileKind(t))];
-  };
+  alignas(8) std::array<std::uint8_t, 40> copies{};
+  auto add = [&](TileCode t) { ++copies[Index(TileKind(t))]; };
   for (int p = 1; p <= kHandPositions; ++p) add(state.handTiles[s][Index(p)]);
   for (int p = kFirstMeldPosition; p <= kLastMeldPosition; ++p) add(state.meldTiles[s][Index(p)]);
   for (TileCode t : w.doraIndicators) add(t);
   for (TileCode t : w.uraIndicators) add(t);
+  copies[0] = 0;
+  constexpr std::uint64_t kOnes = 0x0101010101010101;
+  std::uint64_t beyondFour = 0;
+  for (std::size_t i = 0; i < copies.size(); i += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, copies.data() + i, sizeof word);
+    beyondFour |= (word + (0x80 - 5) * kOnes) & (0x80 * kOnes);
+  }
+  if (beyondFour == 0) return Status::Ok();
   for (int k = 1; k <= kKindCount; ++k) {
     if (copies[Index(k)] > 4) return Bad("more than four tiles of kind " + std::to_string(k));
   }
@@ -69,7 +96,7 @@ Status CheckCopies(const TableState& state, std::size_t s, const WinSituation& w
 }
 
 Status CheckTiles(const WinSituation& w) {
-  if (Status s = CheckCodes(w.hand, "the hand"); !s.ok()) return s;
+  if (!AllValid(w.hand)) return CodeError(w.hand, "the hand");
   if (w.melds.size() > 4) return Bad("at most four melds");
   for (const MeldSpec& meld : w.melds) {
     if (Status s = CheckMeld(meld); !s.ok()) return s;
@@ -135,8 +162,8 @@ Status CheckFlags(const TableState& state, std::size_t s, const WinSituation& w)
     return Bad("dora and ura indicators under rule 4 (ドラ) なし");
   }
   if (!w.uraIndicators.empty() && rules[18] != 1) return Bad("ura indicators under rule 18 (裏ドラ) なし");
-  if (Status c = CheckCodes(w.doraIndicators, "the dora indicators"); !c.ok()) return c;
-  if (Status c = CheckCodes(w.uraIndicators, "the ura indicators"); !c.ok()) return c;
+  if (!AllValid(w.doraIndicators)) return CodeError(w.doraIndicators, "the dora indicators");
+  if (!AllValid(w.uraIndicators)) return CodeError(w.uraIndicators, "the ura indicators");
   if (w.doraIndicators.size() > kDoraSlots || w.uraIndicators.size() > kDoraSlots) return Bad("at most five indicators");
   if (w.honba < 0 || w.deposits < 0 || w.honba > 9999 || w.deposits > 9999) return Bad("honba and deposits must be 0-9999");
   return CheckPlayInputs(state, s, w);

@@ -1,5 +1,8 @@
 #include "hand/yaku_values.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include <array>
 #include <cstddef>
 
@@ -112,11 +115,13 @@ YakuValue YakuValueOf(const TableState& state, int seat, YakuCode code) {
 }
 
 int ManganFlagCount(const TableState& state, int seat) {
-  int flags = 0;
-  for (int k = 1; k <= yaku::kManganFlagCount; ++k) {
-    flags += state.manganYakuFlags[static_cast<std::size_t>(seat)][static_cast<std::size_t>(k)] ? 1 : 0;
-  }
-  return flags;
+  // Flags 1-8 as the bytes of one word (a bool is 0 or 1, so the byte sum
+  // stays below 256), then flag 9.
+  static_assert(yaku::kManganFlagCount == 9 && sizeof(bool) == 1);
+  const auto& flags = state.manganYakuFlags[static_cast<std::size_t>(seat)];
+  std::uint64_t word = 0;
+  std::memcpy(&word, flags.data() + 1, sizeof word);
+  return static_cast<int>((word * 0x0101010101010101) >> 56) + (flags[9] ? 1 : 0);
 }
 
 std::int16_t CountHan(const TableState& state, int seat) {

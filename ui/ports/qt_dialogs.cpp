@@ -25,6 +25,11 @@ bool QtDialogs::AskYesNo(std::string_view text) {
                                QMessageBox::Yes) == QMessageBox::Yes;
 }
 
+bool QtDialogs::AskYesNo(std::string_view text, std::string_view title) {
+  return QMessageBox::question(parent_, ToQt(title), ToQt(text), QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::Yes) == QMessageBox::Yes;
+}
+
 bool QtDialogs::AskOpenRiichi() { return RiichiKindWindow::Ask(parent_); }
 
 std::optional<std::string> QtDialogs::AskText(std::string_view prompt, std::string_view title,

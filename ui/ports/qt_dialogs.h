@@ -17,6 +17,7 @@ class QtDialogs final : public Dialogs {
   void ShowInfo(std::string_view text) override;
   void ShowInfo(std::string_view text, std::string_view title) override;
   bool AskYesNo(std::string_view text) override;
+  bool AskYesNo(std::string_view text, std::string_view title) override;
   bool AskOpenRiichi() override;
   std::optional<std::string> AskText(std::string_view prompt, std::string_view title, std::string_view preset) override;
 

@@ -140,7 +140,8 @@ RiverPlacements PlaceRiver(const TableState& state, int seat) {
   double u = m.riverU;
   int row = 0;
   for (int pos = 1; pos <= count; ++pos) {
-    const int rowOf = pos <= 12 ? (pos - 1) / 6 : 2;
+    // Rows of six, six and eleven; a seat fed by calls runs on in rows of eleven.
+    const int rowOf = pos <= 12 ? (pos - 1) / 6 : 2 + (pos - 13) / 11;
     if (rowOf != row) {
       row = rowOf;
       u = m.riverU;

@@ -24,15 +24,16 @@ struct TilePlacement {
 };
 
 using HandPlacements = std::array<TilePlacement, kLastMeldPosition + 1>;  // 1-30
-using RiverPlacements = std::array<TilePlacement, kRiverCapacity + 1>;    // 1-23
+using RiverPlacements = std::array<TilePlacement, kRiverCapacity + 1>;    // 1-kRiverCapacity
 using WallPlacements = std::array<TilePlacement, kWallSize + 1>;          // 1-136
 
 // A seat's hand (1-13, the drawn tile at 14) and its melds (15-30).
 // Seat 1's own hand always stands face up; the others show their backs
 // unless faceUp. raised holds the positions lifted by a tile selection.
 HandPlacements PlaceHand(const TableState& state, int seat, bool faceUp, const std::vector<int>& raised = {});
-// The river in three rows (1-6, 7-12, 13-23), the riichi tile sideways; a
-// tile taken by a call leaves its place empty.
+// The river in three rows (1-6, 7-12, 13-23), and rows of eleven beyond for
+// a seat that calls often; the riichi tile sideways; a tile taken by a call
+// leaves its place empty.
 RiverPlacements PlaceRiver(const TableState& state, int seat);
 // The wall by side, face down; the tiles dealt or drawn are gone; the dora
 // indicators, or the whole wall when faceUp, lie face up.

@@ -13,6 +13,7 @@
 #include "ui/ports/qt_sounds.h"
 #include "ui/ports/qt_timers.h"
 #include "ui/qt_text.h"
+#include "ui/rules/rules_window.h"
 #include "ui/table/click_label.h"
 #include "ui/table/round_caption.h"
 #include "ui/table/shape_view.h"
@@ -256,10 +257,12 @@ void TableWindow::BuildMenu() {
     if (human_) Act([this] { human_->ToggleLetRonsPass(); });
   });
   menu->addSeparator();
-  // The rules screen and the options window come with their own windows.
   QAction* rules = menu->addAction(QStringLiteral("ﾙｰﾙ確認(&R)"));
   NameControl(rules, QStringLiteral("MENU_R"));
-  rules->setEnabled(false);
+  connect(rules, &QAction::triggered, this, [this] {
+    OpenRulesFromTable(table_.State().rules, table_.State().players[1].experience, dialogs_, this);
+  });
+  // The options window comes with its own window.
   QAction* options = menu->addAction(QStringLiteral("設定変更(&U)"));
   NameControl(options, QStringLiteral("MENU_U"));
   options->setEnabled(false);

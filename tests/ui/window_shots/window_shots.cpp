@@ -17,6 +17,8 @@
 #include "ui/menu/version_window.h"
 #include "ui/results/final_result_window.h"
 #include "ui/results/hand_result_window.h"
+#include "ui/rules/local_yaku_window.h"
+#include "ui/rules/rules_window.h"
 #include "ui/startup/name_window.h"
 
 namespace {
@@ -66,6 +68,18 @@ TableState SampleDraw() {
   return s;
 }
 
+// The shipped file's ownership: eleven rules, the rest still in the shop.
+RuleSet SampleRules() {
+  RuleSet rules = RuleSet::Defaults();
+  for (int code = 1; code <= kRuleCount; ++code) rules.ruleOwned[static_cast<std::size_t>(code)] = false;
+  for (int code : {1, 2, 4, 14, 16, 18, 38, 53, 56, 57, 58}) rules.ruleOwned[static_cast<std::size_t>(code)] = true;
+  rules.value[1] = 0;
+  rules.value[38] = 2;
+  rules.SetLocalYaku(104, 1);
+  rules.SetLocalYaku(112, 1);
+  return rules;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -102,6 +116,23 @@ int main(int argc, char** argv) {
   ok &= Save(win, folder, QStringLiteral("hand_result_win"));
   HandResultWindow draw(SampleDraw(), HandResultContext{false, {}, nullptr, &table}, dialogs);
   ok &= Save(draw, folder, QStringLiteral("hand_result_draw"));
+
+  RuleSet rules = SampleRules();
+  RulesScreenContext menuForm;
+  menuForm.form = RulesScreenForm::MainMenu;
+  menuForm.experience = 650;
+  RulesWindow rulesScreen(rules, menuForm, dialogs);
+  rulesScreen.Prepare();
+  ok &= Save(rulesScreen, folder, QStringLiteral("rules_screen"));
+  RulesScreenContext stageForm;
+  stageForm.form = RulesScreenForm::Stage;
+  stageForm.stageNumber = 8;
+  RuleSet allOwned = RuleSet::Defaults();
+  RulesWindow stageRules(allOwned, stageForm, dialogs);
+  stageRules.Prepare();
+  ok &= Save(stageRules, folder, QStringLiteral("rules_screen_stage"));
+  LocalYakuWindow localYaku(rules, 650, true);
+  ok &= Save(localYaku, folder, QStringLiteral("local_yaku"));
 
   engine::FinalResult result;
   result.placement = {0, 2, 1, 1, 4};
