@@ -9,6 +9,8 @@
 #include "ui/ports/qt_dialogs.h"
 #include "ui/results/shown_results.h"
 #include "ui/rules/rules_window.h"
+#include "ui/shop/rule_shop_window.h"
+#include "ui/stage/stage_window.h"
 #include "ui/startup/start_up.h"
 #include "ui/table/table_setup.h"
 #include "ui/table/table_window.h"
@@ -28,13 +30,24 @@ int RunFreePlay(const std::filesystem::path& dataFolder) {
   ui::MainMenu menu(dialogs, dataFolder);
   dialogs.SetParent(&menu);
   // The table replaces the menu; closing the table ends the program.
-  menu.SetEntryHandler(ui::MainMenu::kFreePlay, [&] {
+  auto openTable = [&] {
     table = std::make_unique<ui::TableWindow>(ui::TableSetupFor(*session),
                                               ui::TableServices{dialogs, records, random, clock, results});
     dialogs.SetParent(table.get());
     table->show();
     table->OpenTable();
     menu.close();
+  };
+  menu.SetEntryHandler(ui::MainMenu::kFreePlay, openTable);
+  menu.SetEntryHandler(ui::MainMenu::kRuleShop, [&] {
+    ui::RuleShopWindow shop(*session, dialogs, &menu);
+    shop.exec();
+  });
+  menu.SetEntryHandler(ui::MainMenu::kStageMode, [&] {
+    const ui::StageRulesViewer showRules = [&](const RuleSet& rules, int stage, QWidget* parent) {
+      ui::OpenRulesForStage(rules, stage, session->players[1].experience, dialogs, parent);
+    };
+    if (ui::RunStageWindow(*session, dialogs, showRules, &menu) != 0) openTable();
   });
   menu.SetEntryHandler(ui::MainMenu::kRuleSettings, [&] { ui::OpenRulesFromMenu(*session, dialogs, &menu); });
   menu.show();

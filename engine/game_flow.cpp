@@ -6,6 +6,7 @@
 #include "engine/table.h"
 #include "engine/timing.h"
 #include "rules/rule_values.h"
+#include "rules/stage_presets.h"
 
 namespace mj::engine {
 namespace {
@@ -106,6 +107,19 @@ void Table::EndGame() {
   }
   ports_.dialogs.ShowInfo("試合が終了しました");
   ports_.view.GameEnded();
+  if (s.mode.stageNumber != 0) EndStage();
+}
+
+void Table::EndStage() {
+  const TableState& s = state_;
+  const int stage = s.mode.stageNumber;
+  const std::string label = "STAGE " + std::to_string(stage);
+  if (!StageCleared(stage, finalResult_.placement[1], s.mode.stageConditionMet)) {
+    ports_.dialogs.ShowInfo(label + " の条件を満たせませんでした");
+    return;
+  }
+  ports_.dialogs.ShowInfo(label + " クリアーおめでとう！！");
+  (void)ports_.records.UnlockCharacter(stage);  // the game is over; a failure has been reported
 }
 
 void Table::WriteTenhouLog() {

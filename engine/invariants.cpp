@@ -12,8 +12,24 @@ namespace {
 
 constexpr int kCodeSlots = TableChecker::kCodeSlots;
 
+// Any entry among n tile codes from `first`, four to a word (n a multiple of 4).
+bool AnyEntry(const TileCode* first, int n) {
+  std::uint64_t any = 0;
+  for (int k = 0; k < n; k += 4) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, first + k, sizeof word);
+    any |= word;
+  }
+  return any != 0;
+}
+
 int FilledMelds(const TableState& s, int seat) {
   const auto i = static_cast<std::size_t>(seat);
+  // Most seats have no meld: their slots read as empty words.
+  if (!AnyEntry(s.ponKinds[i].data() + 1, 4) && !AnyEntry(s.openKanKinds[i].data() + 1, 4) &&
+      !AnyEntry(s.closedKanKinds[i].data() + 1, 4) && !AnyEntry(s.chiTiles[i].data() + 1, 12)) {
+    return 0;
+  }
   int melds = 0;
   for (int k = 1; k <= 4; ++k) {
     const auto j = static_cast<std::size_t>(k);
@@ -61,8 +77,13 @@ std::string TableChecker::Check(const TableState& s, Money startingTotal) {
     const int emptyBefore = empty;
     for (int pos = 1; pos <= kHandPositions; ++pos) count(s.handTiles[i][static_cast<std::size_t>(pos)]);
     const int concealed = kHandPositions - (empty - emptyBefore);
-    for (int pos = kFirstMeldPosition; pos <= kLastMeldPosition; ++pos) count(s.meldTiles[i][static_cast<std::size_t>(pos)]);
-    entries += kHandPositions + (kLastMeldPosition - kFirstMeldPosition + 1);
+    constexpr int kMeldPositions = kLastMeldPosition - kFirstMeldPosition + 1;
+    // An empty meld row adds nothing to the tallies.
+    if (AnyEntry(s.meldTiles[i].data() + kFirstMeldPosition, kMeldPositions)) {
+      for (int pos = kFirstMeldPosition; pos <= kLastMeldPosition; ++pos) count(s.meldTiles[i][static_cast<std::size_t>(pos)]);
+      entries += kMeldPositions;
+    }
+    entries += kHandPositions;
     if (s.riverCount[i] < 0 || s.riverCount[i] > kRiverCapacity) {
       return "seat " + std::to_string(seat) + " has " + std::to_string(s.riverCount[i]) + " discards, outside 0-" +
              std::to_string(kRiverCapacity);

@@ -132,6 +132,8 @@ class Table {
   void SettleAndReport(int seat);
   void RotateDealer();
   void EndGame();
+  // A stage game's outcome: the clear or fail message, and the reward.
+  void EndStage();
   void WriteTenhouLog();
   // Every event goes to the game's own log (when kept) and to the watcher.
   template <class Event>

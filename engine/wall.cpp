@@ -1,5 +1,8 @@
 #include "engine/wall.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "rules/rule_values.h"
 
 namespace mj::engine {
@@ -10,6 +13,10 @@ constexpr std::array<int, 4> kReplacementOffsets = {2, 1, 4, 3};  // below break
 int CountedSeat(int fromSeat, int count) { return (fromSeat - 1 + count - 1) % 4 + 1; }
 
 int FilledSlots(const KindSlots& slots) {
+  // Mostly all four are empty: read as one word first.
+  std::uint64_t any = 0;
+  std::memcpy(&any, slots.data() + 1, sizeof any);
+  if (any == 0) return 0;
   int n = 0;
   for (int i = 1; i <= 4; ++i) n += slots[static_cast<std::size_t>(i)] != 0;
   return n;

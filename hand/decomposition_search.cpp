@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "hand/decomposition.h"
+#include "hand/tile_counts.h"
 
 namespace mj::hand {
 namespace {
@@ -96,34 +97,10 @@ void Extract(SearchOrder order, bool ascending, Extraction& e) {
   e.HonourTriplets();
 }
 
-// Kinds held at least once, twice and three times, read four counts a
-// word: a lane's high bit after adding 0x8000 - n says it holds n or more
-// (counts stay far below 0x8000, so no lane carries into the next).
+// Kinds held at least once, twice and three times.
 struct HeldKinds {
-  explicit HeldKinds(const TileCounts& counts) {
-    constexpr std::size_t kLanes = sizeof(std::uint64_t) / sizeof(std::int16_t);
-    constexpr std::uint64_t kLaneOnes = 0x0001000100010001;
-    constexpr std::uint64_t kLaneHighBits = 0x8000800080008000;
-    // Lane i's high bit (bit 16i + 15) to bit 48 + i; every other product lands below 48 or beyond 63.
-    constexpr std::uint64_t kGather = std::uint64_t{1} << 48 | std::uint64_t{1} << 33 | std::uint64_t{1} << 18 | 8;
-    const auto gather = [](std::uint64_t highBits) { return ((highBits >> 15) * kGather) >> 48 & 0xF; };
-    std::size_t k = 0;
-    for (; k + kLanes <= counts.size(); k += kLanes) {
-      std::uint64_t word = 0;
-      std::memcpy(&word, counts.data() + k, sizeof word);
-      held |= gather((word + (0x8000 - 1) * kLaneOnes) & kLaneHighBits) << k;
-      pairs |= gather((word + (0x8000 - 2) * kLaneOnes) & kLaneHighBits) << k;
-      triplets |= gather((word + (0x8000 - 3) * kLaneOnes) & kLaneHighBits) << k;
-    }
-    for (; k < counts.size(); ++k) {
-      held |= static_cast<std::uint64_t>(counts[k] >= 1) << k;
-      pairs |= static_cast<std::uint64_t>(counts[k] >= 2) << k;
-      triplets |= static_cast<std::uint64_t>(counts[k] >= 3) << k;
-    }
-    held &= ~std::uint64_t{1};  // kind 0 is not a kind
-    pairs &= ~std::uint64_t{1};
-    triplets &= ~std::uint64_t{1};
-  }
+  explicit HeldKinds(const TileCounts& counts)
+      : held(KindsWithAtLeast(counts, 1)), pairs(KindsWithAtLeast(counts, 2)), triplets(KindsWithAtLeast(counts, 3)) {}
   std::uint64_t held = 0;
   std::uint64_t pairs = 0;
   std::uint64_t triplets = 0;

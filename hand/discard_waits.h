@@ -9,7 +9,7 @@ namespace mj::hand {
 
 class DiscardWaits {
  public:
-  explicit DiscardWaits(const HandShape& shape) : shape_(shape), summary_(SummaryOf(shape)) {}
+  explicit DiscardWaits(const HandShape& shape) : shape_(shape), summary_(SummaryOf(shape)), tables_(summary_) {}
 
   // WaitingKindsOf the shape with one tile of kind taken out.
   KindList WaitsWithout(TileCode kind) const;
@@ -17,6 +17,7 @@ class DiscardWaits {
  private:
   HandShape shape_;
   ShapeSummary summary_;
+  WaitsAfterDiscard tables_;
 };
 
 }  // namespace mj::hand

@@ -1,5 +1,6 @@
 #include "hand/pinfu_shape.h"
 
+#include <bit>
 #include <cstddef>
 
 #include "state/seat_helpers.h"
@@ -54,13 +55,17 @@ bool IsValuePair(const TableState& state, int seat, int pair) {
 }  // namespace
 
 bool IsPinfuShape(const TableState& state, int seat) {
-  const TileCode winning = TileKind(state.handTiles[Index(seat)][kDrawnPosition]);
-  if (!IsSuited(winning)) return false;
   const TileCounts hand = ConcealedCounts(state, seat, 1, kDrawnPosition - 1);
-  if (TotalTiles(hand) != 13) return false;
+  return IsPinfuShape(state, seat, hand, TotalTiles(hand));
+}
+
+bool IsPinfuShape(const TableState& state, int seat, const TileCounts& hand, int tilesBeforeWin) {
+  const TileCode winning = TileKind(state.handTiles[Index(seat)][kDrawnPosition]);
+  if (!IsSuited(winning) || tilesBeforeWin != 13) return false;
+  const std::uint64_t pairKinds = KindsWithAtLeast(hand, 2);
   for (const bool lowerFirst : {true, false}) {
-    for (int pair = 1; pair <= kKindCount; ++pair) {
-      if (hand[Index(pair)] < 2) continue;
+    for (std::uint64_t left = pairKinds; left != 0; left &= left - 1) {
+      const int pair = std::countr_zero(left);
       TileCounts rest = hand;
       rest[Index(pair)] = static_cast<std::int16_t>(rest[Index(pair)] - 2);
       if (!TakeTwoSidedPartial(rest, winning, lowerFirst) || !AllSequences(rest)) continue;

@@ -8,5 +8,7 @@ namespace mj::hand {
 // completing a two-sided wait (never an edge or a closed wait, never the
 // pair).
 bool IsPinfuShape(const TableState& state, int seat);
+// The same from positions 1-13 counted by kind, and their number of tiles.
+bool IsPinfuShape(const TableState& state, int seat, const TileCounts& beforeWin, int tilesBeforeWin);
 
 }  // namespace mj::hand

@@ -310,7 +310,8 @@ void Settler::PayRon(int winner, int discarder, Money hand, Money honba, const P
 }
 
 void Settler::CheckStageCondition(int winner) {
-  if (s_.mode.stageNumber == 0 || winner != 1 || PlayerAt(1).isCpu || s_.mode.stageConditionMet) return;
+  // Seat 1 is the player's in every stage game (a tool may play it with a CPU).
+  if (s_.mode.stageNumber == 0 || winner != 1 || s_.mode.stageConditionMet) return;
   const YakuRow& list = s_.yakuList[1];
   auto has = [&](YakuCode code) { return ListHolds(list, code); };
   bool met = false;

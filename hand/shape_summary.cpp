@@ -48,24 +48,41 @@ constexpr KindMask Gather(std::uint64_t highBits, int w) {
   return ((highBits >> 7) * 0x0102040810204080) >> 56 << (8 * w);
 }
 
-// Kinds held at least once, twice, three and four times.
-struct Tally {
-  std::array<KindMask, 4> atLeast{};
-  explicit Tally(const ShapeSummary& s) {
-    // In locals: gathered straight into the array, each word would wait for
-    // the store of the one before.
-    KindMask once = 0, twice = 0, thrice = 0, four = 0;
-    for (int w = 0; w < kWords; ++w) {
-      const std::uint64_t word = Word(s, w);
-      once |= Gather(AtLeast(word, 1), w);
-      twice |= Gather(AtLeast(word, 2), w);
-      thrice |= Gather(AtLeast(word, 3), w);
-      four |= Gather(AtLeast(word, 4), w);
-    }
-    atLeast = {once, twice, thrice, four};
+using summary_detail::Groups;
+using summary_detail::Tally;
+
+// The helpers of the wait reading are forced inline: called out of line,
+// the wait scan costs a tenth more.
+
+[[gnu::always_inline]] inline Tally TallyOf(const ShapeSummary& s) {
+  // In locals: gathered straight into the array, each word would wait for
+  // the store of the one before.
+  KindMask once = 0, twice = 0, thrice = 0;
+  for (int w = 0; w < kWords; ++w) {
+    const std::uint64_t word = Word(s, w);
+    once |= Gather(AtLeast(word, 1), w);
+    twice |= Gather(AtLeast(word, 2), w);
+    thrice |= Gather(AtLeast(word, 3), w);
   }
-  KindMask Exactly(int n) const { return atLeast[Index(n - 1)] & ~(n < 4 ? atLeast[Index(n)] : 0); }
-};
+  return Tally{{once, twice, thrice}};
+}
+
+// Group g as s has it, pairGroups aside.
+[[gnu::always_inline]] inline void SetGroup(Groups& groups, const ShapeSummary& s, int g) {
+  const auto i = Index(g);
+  groups.size[i] = s.Size(g);
+  groups.key[i] = s.Key(g);
+  groups.passes[i] = PassesForSize(GroupPasses(g, groups.key[i]), groups.size[i]);
+}
+
+[[gnu::always_inline]] inline Groups GroupsOf(const ShapeSummary& s) {
+  Groups groups;
+  for (int g = 0; g < kGroups; ++g) {
+    SetGroup(groups, s, g);
+    groups.pairGroups += groups.size[Index(g)] % 3 == 2;
+  }
+  return groups;
+}
 
 // The tables answer only whole hands. With melds neither special shape can
 // be formed from that many tiles (an open hand has hasCalled set, and a
@@ -115,22 +132,6 @@ KindMask SevenPairsWaits(const ShapeSummary& s, const Tally& t) {
   // Thirteen tiles: six pairs and the single.
   return !s.hasCalled && Popcount(t.Exactly(2)) == 6 ? t.Exactly(1) : 0;
 }
-
-struct Groups {
-  std::array<PassBits, kGroups> passes{};
-  std::array<int, kGroups> size{};
-  std::array<int, kGroups> key{};
-  int pairGroups = 0;
-
-  explicit Groups(const ShapeSummary& s) {
-    for (int g = 0; g < kGroups; ++g) {
-      size[Index(g)] = s.Size(g);
-      key[Index(g)] = s.Key(g);
-      passes[Index(g)] = PassesForSize(GroupPasses(g, key[Index(g)]), size[Index(g)]);
-      pairGroups += size[Index(g)] % 3 == 2;
-    }
-  }
-};
 
 // Kinds within two of a held suit tile: a tile further away cannot join a
 // set or a pair. For honours only a kind already held can.
@@ -311,14 +312,13 @@ std::optional<bool> CompleteFromTables(const ShapeSummary& s) {
   return StandardPasses(s) != 0;
 }
 
-std::optional<KindMask> WaitsFromTables(const ShapeSummary& s) {
-  if (!TablesApply(s, 13) || CountCheck(s).beyondFour != 0) return std::nullopt;
+namespace {
+
+// The waits of a thirteen-tile summary the tables apply to, from its groups
+// and, without melds, its tally.
+[[gnu::always_inline]] inline KindMask WaitsOf(const ShapeSummary& s, const Tally* t, const Groups& groups) {
   KindMask mask = 0;
-  if (s.meldCount == 0) {
-    const Tally t(s);
-    mask = KokushiWaits(t) | SevenPairsWaits(s, t);
-  }
-  const Groups groups(s);
+  if (s.meldCount == 0) mask = KokushiWaits(*t) | SevenPairsWaits(s, *t);
   // The tile can only go to a group whose size is not a multiple of three;
   // afterwards exactly one group may hold the pair.
   for (int g = 0; g < kGroups; ++g) {
@@ -331,6 +331,44 @@ std::optional<KindMask> WaitsFromTables(const ShapeSummary& s) {
     if (others != 0) mask |= GroupWaits(s, groups, g, others);
   }
   return mask;
+}
+
+}  // namespace
+
+std::optional<KindMask> WaitsFromTables(const ShapeSummary& s) {
+  if (!TablesApply(s, 13) || CountCheck(s).beyondFour != 0) return std::nullopt;
+  if (s.meldCount != 0) return WaitsOf(s, nullptr, GroupsOf(s));
+  const Tally t = TallyOf(s);
+  return WaitsOf(s, &t, GroupsOf(s));
+}
+
+WaitsAfterDiscard::WaitsAfterDiscard(const ShapeSummary& whole)
+    : whole_(whole),
+      // Taking a tile off keeps the meld count and lowers one count: the
+      // tables apply to every such hand when they apply to the whole one.
+      apply_(TablesApply(whole, 14) && CountCheck(whole).beyondFour == 0),
+      tally_(TallyOf(whole)),
+      groups_(GroupsOf(whole)) {}
+
+std::optional<KindMask> WaitsAfterDiscard::Without(TileCode kind) const {
+  if (!apply_) return std::nullopt;
+  const auto k = Index(kind);
+  ShapeSummary s = whole_;
+  --s.counts[k];
+  s.suitKeys -= summary_detail::kWeights.suitKeys[k];
+  s.honourKeyAndSizes -= summary_detail::kWeights.honourKeyAndSizes[k];
+  // Only kind k's bits in the tally and its group change.
+  Tally t = tally_;
+  const int left = s.counts[k];
+  for (int n = 1; n <= 3; ++n) {
+    if (left < n) t.atLeast[Index(n - 1)] &= ~KindBit(kind);
+  }
+  Groups groups = groups_;
+  const int g = kind >= kEast ? 3 : (kind - 1) / 9;
+  groups.pairGroups -= groups.size[Index(g)] % 3 == 2;
+  SetGroup(groups, s, g);
+  groups.pairGroups += groups.size[Index(g)] % 3 == 2;
+  return WaitsOf(s, &t, groups);
 }
 
 }  // namespace mj::hand

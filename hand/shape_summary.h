@@ -64,6 +64,29 @@ struct ShapeSummary {
   }
 };
 
+namespace summary_detail {
+
+// Kinds held at least once, twice and three times: all that the special
+// shapes' waits read.
+struct Tally {
+  // n 1 or 2.
+  KindMask Exactly(int n) const {
+    return atLeast[static_cast<std::size_t>(n - 1)] & ~atLeast[static_cast<std::size_t>(n)];
+  }
+  std::array<KindMask, 3> atLeast{};
+};
+
+// Each group's size, table key and passes (groups 0-2 the suits, 3 the
+// honours), and how many groups hold the pair.
+struct Groups {
+  std::array<PassBits, 4> passes{};
+  std::array<int, 4> size{};
+  std::array<int, 4> key{};
+  int pairGroups = 0;
+};
+
+}  // namespace summary_detail
+
 // Positions 1..lastPosition and the melds.
 ShapeSummary SummaryOf(const TableState& state, int seat, int lastPosition);
 ShapeSummary SummaryOf(const HandShape& shape);
@@ -77,6 +100,22 @@ std::optional<bool> CompleteFromTables(const ShapeSummary& summary);
 // 0-1 triplets first, 2-3 sequences first).
 std::optional<PassBits> StandardPassesFromTables(const ShapeSummary& summary);
 std::optional<KindMask> WaitsFromTables(const ShapeSummary& summary);
+
+// WaitsFromTables of a fourteen-tile summary with one tile taken off, for
+// each tile in turn: what the tables read from the whole hand is read once,
+// and each tile only changes its own kind and group.
+class WaitsAfterDiscard {
+ public:
+  explicit WaitsAfterDiscard(const ShapeSummary& whole);
+  // kind (1-34) held by the summary.
+  std::optional<KindMask> Without(TileCode kind) const;
+
+ private:
+  ShapeSummary whole_;
+  bool apply_;
+  summary_detail::Tally tally_;
+  summary_detail::Groups groups_;
+};
 
 // For each search pass (bit order of PassBits), the pair kinds with which
 // that pass splits the whole hand; nothing when the tables do not apply.

@@ -1,5 +1,7 @@
 #include "hand/tile_counts.h"
 
+#include <cstring>
+
 #include <cstddef>
 
 namespace mj::hand {
@@ -56,6 +58,27 @@ int TotalTiles(const TileCounts& counts) {
   int total = 0;
   for (int k = 1; k <= kKindCount; ++k) total += counts[Index(k)];
   return total;
+}
+
+// Four counts a word: a lane's high bit after adding 0x8000 - n says it
+// holds n or more (counts stay far below 0x8000, so no lane carries into
+// the next); the four high bits gather into bits 48-51 by one multiply,
+// every other product landing below bit 48 or beyond bit 63.
+std::uint64_t KindsWithAtLeast(const TileCounts& counts, int n) {
+  constexpr std::size_t kLanes = sizeof(std::uint64_t) / sizeof(std::int16_t);
+  constexpr std::uint64_t kLaneOnes = 0x0001000100010001;
+  constexpr std::uint64_t kLaneHighBits = 0x8000800080008000;
+  constexpr std::uint64_t kGather = std::uint64_t{1} << 48 | std::uint64_t{1} << 33 | std::uint64_t{1} << 18 | 8;
+  const std::uint64_t add = (0x8000 - static_cast<std::uint64_t>(n)) * kLaneOnes;
+  std::uint64_t kinds = 0;
+  std::size_t k = 0;
+  for (; k + kLanes <= counts.size(); k += kLanes) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, counts.data() + k, sizeof word);
+    kinds |= (((((word + add) & kLaneHighBits) >> 15) * kGather) >> 48 & 0xF) << k;
+  }
+  for (; k < counts.size(); ++k) kinds |= static_cast<std::uint64_t>(counts[k] >= n) << k;
+  return kinds & ~std::uint64_t{1};  // kind 0 is not a kind
 }
 
 }  // namespace mj::hand

@@ -1,6 +1,8 @@
 #pragma once
 // Counting a seat's tiles by kind. A kan counts 3, like a pon, so a hand with
 // kans still reads as fourteen tiles in shape terms.
+#include <cstdint>
+
 #include "state/table_state.h"
 
 namespace mj::hand {
@@ -20,5 +22,8 @@ int MeldCount(const TableState& state, int seat);
 void AddMeldCounts(const TableState& state, int seat, TileCounts& counts);
 
 int TotalTiles(const TileCounts& counts);
+
+// Bit k for each kind k (1-34) counted n times or more (n 1-4).
+std::uint64_t KindsWithAtLeast(const TileCounts& counts, int n);
 
 }  // namespace mj::hand

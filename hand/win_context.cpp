@@ -70,6 +70,10 @@ void TallySeat(WinContext& ctx, const TableState& state, std::size_t s) {
       }
     }
     redFives += RedFivesIn(state.meldTiles[s].data() + kFirstMeldPosition, kLastMeldPosition - kFirstMeldPosition + 1);
+    for (int i = 1; i <= 4; ++i) {
+      ctx.kans += state.openKanKinds[s][static_cast<std::size_t>(i)] != kNoTile ? 1 : 0;
+      ctx.kans += state.closedKanKinds[s][static_cast<std::size_t>(i)] != kNoTile ? 1 : 0;
+    }
   }
   ctx.counts = counts;
   ctx.present = present;
@@ -134,14 +138,6 @@ bool WinContext::IsFixed(YakuCode code) {
 
 void WinContext::AddMarked(YakuCode code) { Add(IsFixed(code) ? code : static_cast<YakuCode>(code + kNotFixedMark)); }
 
-int WinContext::KanCount() const {
-  int kans = 0;
-  for (int i = 1; i <= 4; ++i) {
-    kans += state.openKanKinds[s][static_cast<std::size_t>(i)] != kNoTile ? 1 : 0;
-    kans += state.closedKanKinds[s][static_cast<std::size_t>(i)] != kNoTile ? 1 : 0;
-  }
-  return kans;
-}
 
 bool WinContext::NobodyCalled() const {
   for (int seatIndex = 1; seatIndex <= kSeats; ++seatIndex) {

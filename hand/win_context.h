@@ -26,6 +26,7 @@ struct WinContext {
   TileCounts counts{};  // tileCounts
   KindMask present = 0;  // the kinds the hand holds
   int redFives = 0;
+  int kans = 0;          // open and closed
   bool localYakuOn;   // some local yaku can apply; the hooks are skipped otherwise
   SetCensus sets;     // of decompSets, on the standard path
   YakuRow& list;
@@ -45,9 +46,16 @@ struct WinContext {
   TileCode RoundWind() const { return static_cast<TileCode>(RoundWindTile(state.handNumber)); }
   TileCode SeatWind() const { return static_cast<TileCode>(27 + state.players[s].seatWind); }
   bool IsDealer() const { return state.dealerSeat == seat; }
-  int KanCount() const;
+  int KanCount() const { return kans; }
   bool HasClosedKan() const { return state.closedKanKinds[s][1] != kNoTile; }
   bool NobodyCalled() const;
+  // Positions 1-13 by kind: the concealed counts less the winning tile.
+  TileCounts BeforeWin() const {
+    TileCounts before = concealed;
+    --before[static_cast<std::size_t>(win)];
+    return before;
+  }
+  int ConcealedTiles() const { return summary.Size(0) + summary.Size(1) + summary.Size(2) + summary.Size(3); }
 
  private:
   std::optional<FixedYakuTest> fixed_;

@@ -21,8 +21,9 @@ std::string CodeText(TileCode code) { return std::to_string(code); }
 
 // The Status of CodeError is built only for a bad code: a Status costs a
 // string's set-up and tear-down, and most set-ups have no bad code.
-constexpr std::array<bool, kRedFiveSou + 1> kValidCodes = [] {
-  std::array<bool, kRedFiveSou + 1> valid{};
+// Codes 0 to the last red five, and one entry more for every code beyond.
+constexpr std::array<bool, kRedFiveSou + 2> kValidCodes = [] {
+  std::array<bool, kRedFiveSou + 2> valid{};
   for (int code = 0; code <= kRedFiveSou; ++code) valid[Index(code)] = IsValidTileCode(static_cast<TileCode>(code));
   return valid;
 }();
@@ -30,7 +31,8 @@ constexpr std::array<bool, kRedFiveSou + 1> kValidCodes = [] {
 bool AllValid(const std::vector<TileCode>& tiles) {
   bool valid = true;
   // Unsigned, a negative code is out of range too.
-  for (TileCode t : tiles) valid &= static_cast<std::uint16_t>(t) <= kRedFiveSou && kValidCodes[static_cast<std::uint16_t>(t)];
+  constexpr std::uint16_t kBeyond = kRedFiveSou + 1;
+  for (TileCode t : tiles) valid &= kValidCodes[std::min(static_cast<std::uint16_t>(t), kBeyond)];
   return valid;
 }
 
@@ -77,7 +79,16 @@ Status CheckCopies(const TableState& state, std::size_t s, const WinSituation& w
   alignas(8) std::array<std::uint8_t, 40> copies{};
   auto add = [&](TileCode t) { ++copies[Index(TileKind(t))]; };
   for (int p = 1; p <= kHandPositions; ++p) add(state.handTiles[s][Index(p)]);
-  for (int p = kFirstMeldPosition; p <= kLastMeldPosition; ++p) add(state.meldTiles[s][Index(p)]);
+  // Most hands have no meld: an empty meld row, found four entries a word, adds nothing.
+  std::uint64_t meldEntries = 0;
+  for (int p = kFirstMeldPosition; p <= kLastMeldPosition; p += 4) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, state.meldTiles[s].data() + p, sizeof word);
+    meldEntries |= word;
+  }
+  if (meldEntries != 0) {
+    for (int p = kFirstMeldPosition; p <= kLastMeldPosition; ++p) add(state.meldTiles[s][Index(p)]);
+  }
   for (TileCode t : w.doraIndicators) add(t);
   for (TileCode t : w.uraIndicators) add(t);
   copies[0] = 0;

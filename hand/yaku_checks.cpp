@@ -1,5 +1,7 @@
 #include "hand/yaku_checks.h"
 
+#include <cstring>
+
 #include <algorithm>
 #include <bit>
 #include <cstddef>
@@ -31,6 +33,10 @@ KindMask PresentKinds(const TileCounts& counts) {
 }
 
 bool SlotsHoldKind(const KindSlots& slots, TileCode kind) {
+  // Mostly the row is empty: its four slots read as one word.
+  std::uint64_t any = 0;
+  std::memcpy(&any, slots.data() + 1, sizeof any);
+  if (any == 0) return false;
   for (int i = 1; i <= 4; ++i) {
     const TileCode t = slots[Index(i)];
     if (t != kNoTile && TileKind(t) == kind) return true;

@@ -11,10 +11,10 @@ namespace mj::hand {
 using KindMask = std::uint64_t;
 
 constexpr KindMask KindBit(TileCode kind) { return KindMask{1} << kind; }
+// Kinds first to last (none when last < first), without a loop: the yaku
+// tests build ranges at run time.
 constexpr KindMask KindRange(TileCode first, TileCode last) {
-  KindMask mask = 0;
-  for (TileCode k = first; k <= last; ++k) mask |= KindBit(k);
-  return mask;
+  return ((KindBit(last) << 1) - 1) & ~(KindBit(first) - 1);
 }
 constexpr KindMask SuitMask(int suit) { return KindRange(static_cast<TileCode>(9 * suit + 1), static_cast<TileCode>(9 * suit + 9)); }
 

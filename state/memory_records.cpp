@@ -27,4 +27,10 @@ Status MemoryRecords::AddYakuWins(int userCode, int yakuCode, std::string_view, 
   return Status::Ok();
 }
 
+Status MemoryRecords::UnlockCharacter(int stage) {
+  if (failWrites) return Status::Error(3050, "records are not writable");
+  ++unlockedStages[stage];
+  return Status::Ok();
+}
+
 }  // namespace mj

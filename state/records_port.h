@@ -44,6 +44,9 @@ class Records {
   virtual Status AddUserStats(const StatsDelta& delta) = 0;
   // count may be negative (the shop takes wins away).
   virtual Status AddYakuWins(int userCode, int yakuCode, std::string_view yakuName, int count) = 0;
+  // A cleared stage enables its reward character; the first time, the
+  // player is told. An implementation reports its own failures.
+  virtual Status UnlockCharacter(int stage) = 0;
 };
 
 }  // namespace mj

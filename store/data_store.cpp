@@ -8,6 +8,7 @@
 #include "common/text_file.h"
 #include "store/column_values.h"
 #include "store/file_problem.h"
+#include "store/row_writes.h"
 #include "store/schema_names.h"
 #include "store/sql_text.h"
 #include "store/sqlite_connection.h"
@@ -65,6 +66,8 @@ Result<CheckSums> ReadCheckSums(Connection& db) {
 
 Status NoWalletRow() { return Status::Error(SQLITE_ERROR, Sql({wallet::kTable, " has no row 1"})); }
 
+}  // namespace
+
 // The money the check values cover is the one in the file, read in the same
 // transaction as the tables: a process that never loaded the wallet (the
 // simulator, another machine of a LAN game) must not seal the file with its
@@ -78,6 +81,8 @@ Result<Money> ReadStoredMoney(Connection& db) {
   if (!money) return NoWalletRow();
   return *money;
 }
+
+namespace {
 
 // The check values of the file as it stands inside the caller's transaction.
 Result<CheckValues> CheckValuesIn(Connection& db) {

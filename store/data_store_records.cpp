@@ -13,4 +13,9 @@ Status DataStoreRecords::AddYakuWins(int userCode, int yakuCode, std::string_vie
   return store_.AddYakuWins(static_cast<std::int16_t>(userCode), static_cast<std::int16_t>(yakuCode), yakuName, count);
 }
 
+Status DataStoreRecords::UnlockCharacter(int stage) {
+  if (store_.UnlockCharacter(stage)) return Status::Ok();
+  return Status::Error(1, "character " + std::to_string(stage + 1005) + " was not enabled");
+}
+
 }  // namespace mj::store

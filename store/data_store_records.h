@@ -11,6 +11,8 @@ class DataStoreRecords final : public Records {
   // A delta for a player with no row and no name is a failure: it is lost.
   Status AddUserStats(const StatsDelta& delta) override;
   Status AddYakuWins(int userCode, int yakuCode, std::string_view yakuName, int count) override;
+  // The data file's own messages tell the player of the reward or the failure.
+  Status UnlockCharacter(int stage) override;
 
  private:
   DataStore& store_;

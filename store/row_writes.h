@@ -1,16 +1,19 @@
 #pragma once
-// Single-row writes inside an open cycle that the caller owns, so an
-// operation that writes several tables (creating a player) lands whole or
-// not at all.
+// Single-row reads and writes inside an open cycle that the caller owns, so
+// an operation that writes several tables (creating a player, a sale in the
+// shop) lands whole or not at all.
 #include <cstdint>
 #include <string_view>
 
+#include "common/money.h"
 #include "common/result.h"
 #include "state/records_port.h"
 #include "store/sqlite_connection.h"
 
 namespace mj::store {
 
+// 所持金 as the file holds it.
+Result<Money> ReadStoredMoney(Connection& db);
 // Inserts a user row with the delta as its values and 有効フラグ 1.
 Status InsertUserRow(Connection& db, const StatsDelta& delta);
 // Writes an option row's value columns, inserting the row when it is missing.

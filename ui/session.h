@@ -34,6 +34,7 @@ struct Session {
   RuleSet rules = RuleSet::Defaults();
   PlayerSettings settings;
   GameMode mode;
+  bool shopSortByPrice = false;  // the shop's buy list by 価格 rather than コード
 };
 
 }  // namespace mj::ui

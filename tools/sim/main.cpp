@@ -60,6 +60,10 @@ int main(int argc, char** argv) {
     std::printf("tsubakiya-sim %.*s\n", static_cast<int>(mj::kVersionLabel.size()), mj::kVersionLabel.data());
     return 0;
   }
+  if (options->printRules) {
+    std::printf("%s\n", mj::sim::RulesForGame(*options, options->seed).ToString().c_str());
+    return 0;
+  }
   if (options->deal) return PrintDeal(*options);
   // The files first, with their own messages: none of their faults is a game gone wrong.
   mj::sim::LockNotice lockNotice(std::cerr);

@@ -4,6 +4,9 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "rules/stage_presets.h"
+#include "tools/sim/random_rules.h"
+
 namespace mj::sim {
 
 const char* const kUsage =
@@ -11,7 +14,7 @@ const char* const kUsage =
     "       tsubakiya-sim --games N --seed S [--rules <58 rule digits>] [--data <file>]\n"
     "                     [--wall <wall message>] [--hands-log <file>] [--record <file>]\n"
     "                     [--tsumogiri-seats <seats, e.g. 2,3,4>] [--human-bot] [--jobs N] [--no-checks]\n"
-    "                     [--random-rules]\n"
+    "                     [--random-rules] [--stage N] [--print-rules]\n"
     "       tsubakiya-sim --help | --version\n";
 
 const char* const kHelp =
@@ -25,6 +28,8 @@ const char* const kHelp =
     "  --seed S               the first game's seed (game g plays on S + g)\n"
     "  --rules DIGITS         the 58 rule values, one character each\n"
     "  --random-rules         each game under rules drawn from its seed\n"
+    "  --stage N              every game is stage N (1-15), under its rules\n"
+    "  --print-rules          print the rule string the run plays under and stop\n"
     "  --data FILE            keep the statistics in a data file, not in memory\n"
     "  --record FILE          append the game record (and tenhou.net/6 logs)\n"
     "  --hands-log FILE       one JSON line per settled hand\n"
@@ -97,6 +102,10 @@ Result<SimOptions> ParseSimOptions(const std::vector<std::string>& args) {
       options.version = true;
       continue;
     }
+    if (flag == "--print-rules") {
+      options.printRules = true;
+      continue;
+    }
     Result<std::string> text = value();
     if (!text.ok()) return text.status();
     if (flag == "--seed") {
@@ -111,6 +120,10 @@ Result<SimOptions> ParseSimOptions(const std::vector<std::string>& args) {
       auto rules = RuleSet::FromString(*text);
       if (!rules.ok()) return Status::Error(2, "--rules: " + rules.status().message());
       options.rules = *rules;
+    } else if (flag == "--stage") {
+      auto n = Number(flag, *text, 1, kStageCount);
+      if (!n.ok()) return n.status();
+      options.stage = static_cast<int>(*n);
     } else if (flag == "--data") {
       options.dataPath = *text;
     } else if (flag == "--wall") {
@@ -133,11 +146,21 @@ Result<SimOptions> ParseSimOptions(const std::vector<std::string>& args) {
       return Status::Error(2, "unknown argument '" + flag + "'");
     }
   }
+  // A stage plays its own rules and nothing else.
+  const bool rulesGiven = std::find(args.begin(), args.end(), "--rules") != args.end();
+  if (options.stage != 0 && (rulesGiven || options.randomRules)) {
+    return Status::Error(2, "--stage plays the stage's rules: it cannot be given with --rules or --random-rules");
+  }
+  if (options.stage != 0) ApplyStagePreset(options.rules, options.stage);
   // The games would write one file from several threads, in no fixed order.
   if (options.jobs > 1 && (!options.record.empty() || !options.dataPath.empty())) {
     return Status::Error(2, "--jobs above 1 cannot share --record or --data between games");
   }
   return options;
+}
+
+RuleSet RulesForGame(const SimOptions& options, std::uint32_t seed) {
+  return options.randomRules ? RandomRules(seed) : options.rules;
 }
 
 }  // namespace mj::sim

@@ -18,6 +18,8 @@ struct SimOptions {
   std::uint32_t seed = 1;
   RuleSet rules = RuleSet::Defaults();
   bool randomRules = false;  // each game under rules drawn from its seed, local yaku included
+  int stage = 0;             // 1-15: every game is that stage, under its rules, seat 1 playing for the player
+  bool printRules = false;   // print the rule string the run plays under and stop
   std::string dataPath;  // a data file to keep the records in; empty = memory
   std::optional<engine::WallMessage> wall;  // the first hand of the first game
   std::string handsLog;  // one JSON line per settled hand
@@ -37,5 +39,8 @@ extern const char* const kHelp;
 
 // Every error names the argument at fault.
 Result<SimOptions> ParseSimOptions(const std::vector<std::string>& args);
+
+// The rules the game on this seed plays under.
+RuleSet RulesForGame(const SimOptions& options, std::uint32_t seed);
 
 }  // namespace mj::sim

@@ -21,6 +21,7 @@
 #include "hand/win_evaluation.h"
 #include "hand/yaku_codes.h"
 #include "rules/rule_values.h"
+#include "rules/stage_presets.h"
 #include "store/data_store.h"
 #include "store/data_store_records.h"
 #include "tools/sim/ordered_jobs.h"
@@ -175,7 +176,8 @@ bool PlayGame(const SimOptions& options, int game, SimSummary& summary, DigestFe
   observer.Attach(table.State());
 
   TableState& s = table.State();
-  s.rules = options.randomRules ? RandomRules(seed) : options.rules;
+  s.rules = RulesForGame(options, seed);
+  s.mode.stageNumber = options.stage;
   engine::CpuSeat cpu(random);
   engine::TsumogiriSeat passive;
   AssignSeats(table, options, cpu, passive);
@@ -232,6 +234,7 @@ bool PlayGame(const SimOptions& options, int game, SimSummary& summary, DigestFe
     summary.seats[i].finalPointsSum += static_cast<double>(result.finalPoints[i].WholePoints());
     digest.Add(std::to_string(result.placement[i]) + ":" + result.finalPoints[i].ToString());
   }
+  if (StageCleared(options.stage, result.placement[1], s.mode.stageConditionMet)) ++summary.stageClearedGames;
   ++summary.games;
   return true;
 }
@@ -269,6 +272,7 @@ void AddGame(SimSummary& total, const SimSummary& game) {
   total.draws += game.draws;
   total.aborts += game.aborts;
   total.chombo += game.chombo;
+  total.stageClearedGames += game.stageClearedGames;
   for (std::size_t seat = 1; seat <= kSeats; ++seat) AddSeat(total.seats[seat], game.seats[seat]);
   total.invariantViolations += game.invariantViolations;
   if (total.violation.empty()) total.violation = game.violation;
@@ -286,6 +290,7 @@ int ResolvedJobs(const SimOptions& options) {
 
 SimSummary RunSimulation(const SimOptions& options, std::ostream* handsLog) {
   SimSummary summary;
+  summary.stage = options.stage;
   Digest digest;
   const auto start = std::chrono::steady_clock::now();
   const std::function<GameOutcome(int)> play = [&](int game) {
@@ -333,6 +338,7 @@ nlohmann::ordered_json SummaryJson(const SimSummary& r) {
                         {"games_per_s", r.games / elapsed},
                         {"hands_per_s", r.hands / elapsed},
                         {"digest", digest}};
+  if (r.stage != 0) out["stage"] = nlohmann::ordered_json{{"number", r.stage}, {"cleared_games", r.stageClearedGames}};
   if (r.humanBot.played) out["human_bot"] = HumanBotJson(r.humanBot);
   if (!r.violation.empty()) out["violation"] = r.violation;
   if (!r.stopped.empty()) out["stopped"] = r.stopped;

@@ -41,6 +41,8 @@ struct SimSummary {
   double elapsedSeconds = 0;
   std::uint64_t digest = 0;
   HumanBotCounts humanBot;  // what seat 1 did under --human-bot
+  int stage = 0;             // the stage every game was, 0 none
+  int stageClearedGames = 0;  // games in which seat 1 cleared it
 };
 
 // Plays options.games games on ResolvedJobs threads; game g (from 0) runs on

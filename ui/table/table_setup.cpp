@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/headless_dialogs.h"
+#include "rules/stage_presets.h"
 #include "store/data_location.h"
 #include "store/data_store.h"
 
@@ -18,6 +19,11 @@ TableSetup TableSetupFor(const Session& session) {
   setup.players = session.players;
   setup.rules = session.rules;
   setup.mode = session.mode;
+  // A stage plays its own rules, whatever the player's are.
+  if (session.mode.stageNumber != 0) {
+    ApplyStagePreset(setup.rules, session.mode.stageNumber);
+    setup.titleSuffix = StageTitleSuffix(session.mode.stageNumber);
+  }
   const PlayerSettings& settings = session.settings;
   setup.options.discardSpeed = settings.optionFlags[1];
   setup.options.recordOutput = settings.optionFlags[3] == 1;

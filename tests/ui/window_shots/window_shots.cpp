@@ -20,6 +20,7 @@
 #include "ui/rules/local_yaku_window.h"
 #include "ui/rules/rules_window.h"
 #include "ui/startup/name_window.h"
+#include "tests/ui/window_shots/stage_shop_shots.h"
 
 namespace {
 
@@ -141,5 +142,8 @@ int main(int argc, char** argv) {
   result.rankedNames = {"すみれ", "ぼたん", "太郎", "あやめ"};
   FinalResultWindow finalWindow(result);
   ok &= Save(finalWindow, folder, QStringLiteral("final_result"));
+  if (argc > 2) {
+    ok &= shots::SaveStageAndShopWindows(argv[2], [&](QWidget& w, const QString& name) { return Save(w, folder, name); });
+  }
   return ok ? 0 : 1;
 }
