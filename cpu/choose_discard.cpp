@@ -128,7 +128,13 @@ int PositionOfKind(const TableState& s, int seat, TileCode kind) {
 }
 
 int ChooseDiscard(const TableState& state, int seat, std::int16_t& plan, int preferredPosition, RandomSource& random) {
-  DiscardContext c(state, seat, plan, random);
+  DecisionUnseen unseen(state, seat);
+  return ChooseDiscard(state, seat, plan, preferredPosition, random, unseen);
+}
+
+int ChooseDiscard(const TableState& state, int seat, std::int16_t& plan, int preferredPosition, RandomSource& random,
+                  DecisionUnseen& unseen) {
+  DiscardContext c(state, seat, plan, random, unseen.Get());
   Choice choice = Decide(c, preferredPosition);
   if (c.handPlan() == kPlanNone && IsDangerousTile(state, seat, choice.kind, c.dora) && TooRisky(c, choice)) {
     choice = {DefenceDiscard(c)};

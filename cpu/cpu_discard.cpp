@@ -19,9 +19,11 @@ CpuDiscard DecideCpuDiscard(const TableState& s, int seat, std::int16_t& plan, R
     d.position = LastTilePosition(s, seat);
     return d;
   }
-  const int opinion = DecideRiichi(s, seat, random);
+  // The riichi opinion and the choice read the same unseen copies: counted once.
+  DecisionUnseen unseen(s, seat);
+  const int opinion = DecideRiichi(s, seat, random, unseen);
   if (opinion == 0) {
-    d.position = ChooseDiscard(s, seat, plan, 0, random);
+    d.position = ChooseDiscard(s, seat, plan, 0, random, unseen);
   } else if (opinion < 0) {
     d.position = -opinion;
   } else {
@@ -30,7 +32,7 @@ CpuDiscard DecideCpuDiscard(const TableState& s, int seat, std::int16_t& plan, R
       d.riichi = true;
       d.openRiichi = OpenRiichiAvailable(s, seat) && random.RandomBetween(0, 99) > kOpenRiichiAbove;
     } else if ((s.hasCalled[I(seat)] || s.wallRemaining < 4) && plan >= 1 && plan <= 9) {
-      d.position = ChooseDiscard(s, seat, plan, opinion, random);
+      d.position = ChooseDiscard(s, seat, plan, opinion, random, unseen);
     }
   }
   if (OtherSeatInOpenRiichi(s, seat)) d.position = AvoidOpenRiichiWaits(s, seat, d.position, random);

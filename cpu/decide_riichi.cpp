@@ -55,11 +55,16 @@ bool NoDiscardCanBeReady(const TileCounts& c) {
 }  // namespace
 
 int DecideRiichi(const TableState& s, int seat, RandomSource& random) {
+  DecisionUnseen unseen(s, seat);
+  return DecideRiichi(s, seat, random, unseen);
+}
+
+int DecideRiichi(const TableState& s, int seat, RandomSource& random, DecisionUnseen& decisionUnseen) {
   const HandRow& hand = s.handTiles[I(seat)];
   const hand::HandShape shape = hand::HandShapeOf(s, seat);
   if (NoDiscardCanBeReady(shape.concealed)) return 0;
   const hand::DiscardWaits discardWaits(shape);
-  const UnseenTable unseen = UnseenTableFor(s, seat, false);
+  const UnseenTable& unseen = decisionUnseen.Get();
   KindSet ownRiver;
   for (int r = 1; r <= s.riverCount[I(seat)] && r <= kRiverCapacity; ++r) ownRiver.Add(s.riverTiles[I(seat)][I(r)]);
 

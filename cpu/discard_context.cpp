@@ -6,11 +6,15 @@
 namespace mj::cpu {
 
 DiscardContext::DiscardContext(const TableState& s, int seatNumber, std::int16_t& plan, RandomSource& randomSource)
+    : DiscardContext(s, seatNumber, plan, randomSource, UnseenTableFor(s, seatNumber, false)) {}
+
+DiscardContext::DiscardContext(const TableState& s, int seatNumber, std::int16_t& plan, RandomSource& randomSource,
+                               const UnseenTable& unseenTable)
     : state(s),
       seat(seatNumber),
       random(randomSource),
       dora(DoraKindsNow(s)),
-      unseen(UnseenTableFor(s, seatNumber, false)),
+      unseen(unseenTable),
       concealedCounts(hand::ConcealedCounts(s, seatNumber)),
       melds(hand::MeldCount(s, seatNumber)),
       placement(SeatPlacement(s, seatNumber)),

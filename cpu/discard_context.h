@@ -11,6 +11,8 @@ namespace mj::cpu {
 struct DiscardContext {
   // plan is the seat's handPlan: the decision may change it.
   DiscardContext(const TableState& state, int seat, std::int16_t& plan, RandomSource& random);
+  // With the seat's unseen table already counted.
+  DiscardContext(const TableState& state, int seat, std::int16_t& plan, RandomSource& random, const UnseenTable& unseen);
 
   const TableState& state;
   int seat;

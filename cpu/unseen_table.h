@@ -20,4 +20,24 @@ struct UnseenTable {
 // every kind at once.
 UnseenTable UnseenTableFor(const TableState& state, int seat, bool ownHandVisible);
 
+// One decision's table for the seat, its own hand not visible, counted the
+// first time a step of the decision asks for it.
+class DecisionUnseen {
+ public:
+  DecisionUnseen(const TableState& state, int seat) : state_(state), seat_(seat) {}
+  const UnseenTable& Get() {
+    if (!counted_) {
+      table_ = UnseenTableFor(state_, seat_, false);
+      counted_ = true;
+    }
+    return table_;
+  }
+
+ private:
+  const TableState& state_;
+  int seat_;
+  bool counted_ = false;
+  UnseenTable table_;
+};
+
 }  // namespace mj::cpu

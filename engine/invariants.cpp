@@ -63,20 +63,18 @@ std::string TableChecker::Check(const TableState& s, Money startingTotal) {
     counted_ = true;
   }
   std::array<std::int16_t, kCodeSlots> spare = wallTally_;
+  spare[0] = 0;  // a wall with gaps (a test's) leaves its zeros out
   // Every entry is taken off its code's tally without a test: the empty
-  // ones (code 0) and the river tiles a call took go to slot 0, which no
-  // check reads. What is in play is the entries less those empty ones.
+  // ones (code 0) and the river tiles a call took go to slot 0, so slot 0
+  // (no wall tile is 0) counts them below zero. What is in play is the
+  // entries less those empty ones.
   int entries = 0;
-  int empty = 0;
-  auto count = [&spare, &empty](TileCode t) {
-    --spare[static_cast<std::size_t>(t)];
-    empty += t == 0;
-  };
+  auto count = [&spare](TileCode t) { --spare[static_cast<std::size_t>(t)]; };
   for (int seat = 1; seat <= kSeats; ++seat) {
     const auto i = static_cast<std::size_t>(seat);
-    const int emptyBefore = empty;
+    const int emptyBefore = -spare[0];
     for (int pos = 1; pos <= kHandPositions; ++pos) count(s.handTiles[i][static_cast<std::size_t>(pos)]);
-    const int concealed = kHandPositions - (empty - emptyBefore);
+    const int concealed = kHandPositions - (-spare[0] - emptyBefore);
     constexpr int kMeldPositions = kLastMeldPosition - kFirstMeldPosition + 1;
     // An empty meld row adds nothing to the tallies.
     if (AnyEntry(s.meldTiles[i].data() + kFirstMeldPosition, kMeldPositions)) {
@@ -96,7 +94,7 @@ std::string TableChecker::Check(const TableState& s, Money startingTotal) {
     entries += s.riverCount[i];
     if (concealed + 3 * FilledMelds(s, seat) > 14) return "seat " + std::to_string(seat) + " holds more than 14 tiles";
   }
-  const int tilesInPlay = entries - empty;
+  const int tilesInPlay = entries + spare[0];
   spare[0] = 0;
   // A code below 0 has its sign bit set: the tallies are tested four to a word.
   std::uint64_t signs = 0;

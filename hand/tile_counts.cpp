@@ -28,9 +28,9 @@ void AddMeldCounts(const TableState& state, int seat, TileCounts& counts) {
 TileCounts ConcealedCounts(const TableState& state, int seat, int first, int last) {
   TileCounts counts{};
   const HandRow& hand = state.handTiles[Index(seat)];
-  for (int p = first; p <= last; ++p) {
-    if (hand[Index(p)] != kNoTile) ++counts[Index(TileKind(hand[Index(p)]))];
-  }
+  // Empty positions count into kind 0, cleared after: no test per tile.
+  for (int p = first; p <= last; ++p) ++counts[Index(TileKind(hand[Index(p)]))];
+  counts[0] = 0;
   return counts;
 }
 

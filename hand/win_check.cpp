@@ -52,7 +52,8 @@ bool TryRon(TableState& state, int seat, TileCode tile, WinEvaluator& evaluator)
   // shape first also spares the evaluation on nearly every discard.
   if (!IsCompleteHand(state, seat)) return false;
   if (state.rules[8] == 1 && !EveryWaitFixed(state, seat, evaluator)) return false;
-  if (!Evaluate(state, seat, kRonWin, evaluator)) return false;
+  // CheckWins (or EveryWaitFixed) left the seat's outputs clear.
+  if (!evaluator.EvaluateWin(state, seat, kRonWin)) return false;
   StripNotFixedMarks(state, seat);
   CheckFuriten(state, seat);
   state.canRon[s] = true;
@@ -82,7 +83,8 @@ bool CheckRon(TableState& state, WinEvaluator& evaluator) {
 bool CheckTsumo(TableState& state, WinEvaluator& evaluator) {
   const int seat = state.currentSeat;
   const std::size_t s = Index(seat);
-  if (!Evaluate(state, seat, kTsumoWin, evaluator)) return false;
+  // CheckWins left the seat's outputs clear.
+  if (!evaluator.EvaluateWin(state, seat, kTsumoWin)) return false;
   if (state.rules[8] == 1 && !IsFixedYakuList(state, seat)) return false;
   StripNotFixedMarks(state, seat);
   state.winningTile = state.handTiles[s][kDrawnPosition];
@@ -95,6 +97,8 @@ bool CheckTsumo(TableState& state, WinEvaluator& evaluator) {
 void ClearWinOutputs(TableState& state, int seat) {
   const std::size_t s = Index(seat);
   state.yakuList[s].fill(0);
+  // Every check of a win clears all four seats: one store a line, unrolled.
+#pragma GCC unroll 12
   for (YakuLine& line : state.yakuLines[s]) line.Clear();
   state.yakuhaiCount[s] = 0;
   state.doraCount[s] = 0;
