@@ -1,6 +1,8 @@
 #include "cpu/decide_riichi.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 
 #include "cpu/discard_context.h"
 #include "cpu/kind_set.h"
@@ -8,6 +10,7 @@
 #include "cpu/unseen_table.h"
 #include "hand/discard_waits.h"
 #include "hand/hand_shape.h"
+#include "hand/tile_counts.h"
 
 namespace mj::cpu {
 namespace {
@@ -33,23 +36,23 @@ bool StaysSilent(int wallRemaining, int b, RandomSource& random) {
 // pair, so a ready hand of sets holds at most one; taking one tile out of
 // fourteen removes at most one. Seven pairs wants six pairs among the
 // fourteen tiles, thirteen orphans twelve of its kinds.
+// Read as kind masks: a single is alone when no kind within two of it in
+// its suit is held (an honour always is).
 bool NoDiscardCanBeReady(const TileCounts& c) {
-  int isolated = 0;
-  int pairs = 0;
-  int orphanKinds = 0;
-  for (int k = 1; k <= kKindCount; ++k) {
-    const int held = c[I(k)];
-    pairs += held >= 2;
-    orphanKinds += held >= 1 && IsTerminalOrHonor(static_cast<TileCode>(k));
-    if (held != 1) continue;
-    bool alone = true;
-    if (IsSuited(static_cast<TileCode>(k))) {
-      const int n = SuitNumber(static_cast<TileCode>(k));
-      for (int d = -2; d <= 2 && alone; ++d) alone = d == 0 || n + d < 1 || n + d > 9 || c[I(k + d)] == 0;
-    }
-    isolated += alone;
+  constexpr std::uint64_t kSuit = std::uint64_t{0x1FF} << 1;  // kinds 1-9
+  constexpr std::uint64_t kTerminalsAndHonours = std::uint64_t{1} << 1 | std::uint64_t{1} << 9 | std::uint64_t{1} << 10 |
+                                                 std::uint64_t{1} << 18 | std::uint64_t{1} << 19 | std::uint64_t{1} << 27 |
+                                                 std::uint64_t{0x7F} << kEast;
+  const std::uint64_t held = hand::KindsWithAtLeast(c, 1);
+  const std::uint64_t pairs = hand::KindsWithAtLeast(c, 2);
+  std::uint64_t near = 0;
+  for (int suit = 0; suit < 3; ++suit) {
+    const std::uint64_t own = kSuit << (9 * suit);
+    const std::uint64_t h = held & own;
+    near |= (h << 1 | h << 2 | h >> 1 | h >> 2) & own;
   }
-  return isolated >= 3 && pairs < 6 && orphanKinds < 12;
+  const std::uint64_t isolated = held & ~pairs & ~near;
+  return std::popcount(isolated) >= 3 && std::popcount(pairs) < 6 && std::popcount(held & kTerminalsAndHonours) < 12;
 }
 
 }  // namespace
@@ -73,11 +76,14 @@ int DecideRiichi(const TableState& s, int seat, RandomSource& random, DecisionUn
   int bestScore = 0;
   bool bestReady = false;
   bool anyReady = false;
+  // IsForbiddenAfterCall, its two kinds read once.
+  const TileCode banned1 = TileKind(s.kuikaeBan[1]);
+  const TileCode banned2 = TileKind(s.kuikaeBan[2]);
   for (int p = 1; p <= kHandPositions; ++p) {
     const TileCode tile = hand[I(p)];
-    // An empty position, or a tile the call just made may not be thrown, is no candidate.
-    if (tile == 0 || IsForbiddenAfterCall(s, tile)) continue;
     const TileCode kind = TileKind(tile);
+    // An empty position, or a tile the call just made may not be thrown, is no candidate.
+    if (tile == 0 || kind == banned1 || kind == banned2) continue;
     WaitRating& rating = byKind[I(kind)];
     if (!rating.known) {
       for (TileCode w : discardWaits.WaitsWithout(kind)) {

@@ -1,5 +1,9 @@
 #include "engine/call_options.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 #include "engine/seat_check.h"
 #include "hand/tile_counts.h"
 #include "hand/waits.h"
@@ -35,8 +39,9 @@ bool WallAllowsKan(const TableState& state) { return state.wallRemaining >= stat
 
 void FindConcealedKans(TableState& state, int seat, const TileCounts& counts) {
   const bool inRiichi = state.InRiichi(seat);
-  for (TileCode kind = 1; kind <= kKindCount; ++kind) {
-    if (counts[static_cast<size_t>(kind)] < 4) continue;
+  // The kinds held four times, in ascending order.
+  for (std::uint64_t fours = hand::KindsWithAtLeast(counts, 4); fours != 0; fours &= fours - 1) {
+    const auto kind = static_cast<TileCode>(std::countr_zero(fours));
     // Rule 15: in riichi a kan is allowed only where it leaves the waits alone.
     if (inRiichi && (state.rules[15] != 1 || !hand::KanKeepsWaits(state, seat, kind))) continue;
     AddKanOption(state, static_cast<size_t>(seat), kind, KanType::Concealed);
@@ -45,6 +50,10 @@ void FindConcealedKans(TableState& state, int seat, const TileCounts& counts) {
 
 void FindAddedKans(TableState& state, int seat) {
   const auto s = static_cast<size_t>(seat);
+  // Without a pon there is nothing to add to: the four slots read as one word.
+  std::uint64_t pons = 0;
+  std::memcpy(&pons, state.ponKinds[s].data() + 1, sizeof pons);
+  if (pons == 0) return;
   for (int pos = 1; pos <= kHandPositions; ++pos) {
     const TileCode kind = TileKind(state.handTiles[s][static_cast<size_t>(pos)]);
     if (kind == 0) continue;
