@@ -48,6 +48,8 @@ void Table::EndOfHandEntry() {
 
 void Table::SettleAndReport(int seat) {
   TableState& s = state_;
+  handOver_ = true;
+  if (s.mode.isLanGame && ports_.lan != nullptr) ports_.lan->HandEnded();
   ports_.timers.SetTurnTimer(0);
   // A kan dora still waiting is shown before the hand is counted, unless
   // the win robs that very kan.
@@ -162,6 +164,8 @@ void Table::EndHand(int winner, bool isWin) {
   if (!s.mode.isLanGame) {
     const Status started = StartHand();
     (void)started;  // only a LAN host's announcement can fail
+  } else if (ports_.lan != nullptr) {
+    ports_.lan->ReadyForNextHand();  // the host deals when every client is ready
   }
 }
 

@@ -77,8 +77,16 @@ class RecordSink {
 class LanLink {
  public:
   virtual ~LanLink() = default;
-  // Appends one message; the payload is the letter and its fields.
-  virtual Status SendLanMessage(std::string_view payload) = 0;
+  // Appends one message of this client's player; the payload is the letter
+  // and its fields, site the sender-site number a failure names. A failure's
+  // message is the text to show.
+  virtual Status SendLanMessage(std::string_view payload, int site) = 0;
+  // The host begins a hand: the previous hand's lines go, before its "B".
+  virtual Status BeginHand() { return Status::Ok(); }
+  // The hand is being settled: no line is read until ReadyForNextHand.
+  virtual void HandEnded() {}
+  // The hand's results have been seen and the game goes on.
+  virtual void ReadyForNextHand() {}
 };
 
 }  // namespace mj::engine

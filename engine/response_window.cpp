@@ -1,6 +1,7 @@
 // The answers to a tile on offer and the window that settles them.
 #include "engine/calls.h"
 #include "engine/claim_priority.h"
+#include "engine/lan_texts.h"
 #include "state/record_events.h"
 #include "engine/record_entries.h"
 #include "engine/table.h"
@@ -26,17 +27,21 @@ bool Table::DecideResponses() {
   for (int seat = 1; seat <= kSeats; ++seat) any = any || HasOption(s, seat);
   if (!any) return false;
   bool wait = s.mode.isLanGame;
+  combinedAnswersIn_ = false;
   for (int seat = 1; seat <= kSeats; ++seat) {
     const auto i = static_cast<std::size_t>(seat);
     SeatController* controller = seats_[i];
     SeatAnswer answer{kAnswerPass, 0};
-    if (HasOption(s, seat) && controller != nullptr) answer = controller->Respond(ViewOf(seat));
+    // The host also asks a remote player with nothing to call: its "w" comes anyway.
+    const bool remote = s.isMaster && seat != 1 && !s.players[i].isCpu && AnswersByMessage(seat);
+    if ((HasOption(s, seat) || remote) && controller != nullptr) answer = controller->Respond(ViewOf(seat));
     s.callResponse[i] = static_cast<std::int16_t>(answer.answer);
     s.callOption[i] = static_cast<std::int16_t>(answer.option);
     wait = wait || s.callResponse[i] != kAnswerPass;
     // A ron let pass on another seat's discard makes the seat furiten.
     if (seat != s.currentSeat && s.canRon[i] && s.callResponse[i] == kAnswerPass) s.missedWinFuriten[i] = true;
   }
+  SendOwnAnswer(site::kAutomaticPass);
   return wait;
 }
 
@@ -51,8 +56,18 @@ void Table::OnResponseTimer() { RunResponseWindow(); }
 void Table::RunResponseWindow() {
   TableState& s = state_;
   if (!responseOpen_ || gameOver_) return;
+  if (s.mode.isLanGame && !s.isMaster && !combinedAnswersIn_) return;
   for (int seat = 1; seat <= kSeats; ++seat) {
     if (s.callResponse[static_cast<std::size_t>(seat)] == kAnswerNone) return;
+  }
+  if (!AnswersValid()) {
+    Abort(kGameDamagedText);
+    return;
+  }
+  if (s.isMaster && s.mode.isLanGame) {
+    PerSeat<SeatAnswerLine> lines{};
+    for (int seat = 1; seat <= kSeats; ++seat) lines[static_cast<std::size_t>(seat)] = AnswerLineOf(seat);
+    if (!SendLan(FormatCombinedAnswers(lines), site::kCombinedAnswers)) return;
   }
   responseOpen_ = false;
   for (int seat = 1; seat <= kSeats; ++seat) {

@@ -23,6 +23,7 @@ void Table::DeclareRiichi(int seat, bool open) {
   ReturnRiichiStake(s, seat);
   ports_.view.RiichiCancelled(seat);
   ports_.view.MessageShown(kRiichiCancelled);
+  if (AnnouncesSeat(seat)) SendLan("r", site::kRiichiCancel);
 }
 
 void Table::StartRiichi(int seat, bool open) {
@@ -37,6 +38,7 @@ void Table::StartRiichi(int seat, bool open) {
   }
   ports_.sounds.Play(kSoundRiichi);
   ports_.view.RiichiDeclared(seat);
+  if (AnnouncesSeat(seat)) SendLan(s.openRiichi[static_cast<std::size_t>(seat)] ? "R" : "r", site::kRiichiDeclare);
 }
 
 bool Table::FinishRiichi(int seat) {

@@ -2,15 +2,34 @@
 #include "engine/table.h"
 
 namespace mj::engine {
+namespace {
+
+// The sender site of the button that gave the answer.
+int ButtonSite(int answer) {
+  switch (answer) {
+    case kAnswerChi: return site::kChiButton;
+    case kAnswerPon: return site::kPonButton;
+    case kAnswerKan: return site::kKanButton;
+    case kAnswerWin: return site::kWinButton;
+    default: return site::kPassButton;
+  }
+}
+
+}  // namespace
 
 bool Table::WaitingFor(int seat) const {
-  return responseOpen_ && !gameOver_ && state_.callResponse[static_cast<std::size_t>(seat)] == kAnswerNone;
+  return responseOpen_ && !gameOver_ && !handOver_ && state_.callResponse[static_cast<std::size_t>(seat)] == kAnswerNone;
 }
 
 bool Table::ToMove(int seat) const {
   const TableState& s = state_;
-  if (gameOver_ || s.currentSeat != seat) return false;
-  if (s.turnStep == 2 * seat - 1) return s.handTiles[static_cast<std::size_t>(seat)][kDrawnPosition] != 0;
+  if (gameOver_ || handOver_ || s.currentSeat != seat) return false;
+  // Once the seat has answered its own tile it waits for the window's end
+  // (a LAN guest, for the host's combined answers).
+  if (s.turnStep == 2 * seat - 1) {
+    return s.handTiles[static_cast<std::size_t>(seat)][kDrawnPosition] != 0 &&
+           !(responseOpen_ && s.callResponse[static_cast<std::size_t>(seat)] != kAnswerNone);
+  }
   return s.turnStep == 2 * seat && !responseOpen_;
 }
 
@@ -20,6 +39,7 @@ void Table::Answer(int seat, int answer, int option) {
   s.callResponse[static_cast<std::size_t>(seat)] = static_cast<std::int16_t>(answer);
   s.callOption[static_cast<std::size_t>(seat)] = static_cast<std::int16_t>(option);
   ports_.view.ActionsGreyed();
+  if (seat == 1 && !SendOwnAnswer(ButtonSite(answer))) return;
   RunResponseWindow();
 }
 

@@ -9,6 +9,7 @@ namespace mj::engine {
 Status Table::StartHand() {
   TableState& s = state_;
   ports_.view.HandStarting();
+  handOver_ = false;
   s.currentSeat = s.dealerSeat;
   s.turnStep = 0;
   ports_.timers.SetTurnTimer(0);
@@ -58,9 +59,10 @@ Status Table::StartHand() {
 
   if (s.mode.isLanGame && s.mode.isLanHost && ports_.lan != nullptr) {
     ++lanHandSerial_;
-    Status sent = ports_.lan->SendLanMessage(FormatHandStartMessage(lanHandSerial_));
-    if (sent.ok()) sent = ports_.lan->SendLanMessage(FormatWallMessage(s.wallTiles, s.breakPos));
-    if (!sent.ok()) return sent;
+    Status sent = ports_.lan->BeginHand();
+    if (sent.ok()) sent = ports_.lan->SendLanMessage(FormatHandStartMessage(lanHandSerial_), site::kHandStart);
+    if (sent.ok()) sent = ports_.lan->SendLanMessage(FormatWallMessage(s.wallTiles, s.breakPos), site::kWall);
+    if (Stop(sent, sent.message())) return sent;
   }
   return Status::Ok();
 }

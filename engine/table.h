@@ -18,6 +18,7 @@
 #include "engine/seat_controller.h"
 #include "state/records_port.h"
 #include "state/table_state.h"
+#include "engine/lan_messages.h"
 #include "engine/wall_message.h"
 #include "hand/win_evaluator.h"
 
@@ -57,6 +58,8 @@ class Table {
   bool IsStopped() const { return stopped_; }
 
   void SetSeatController(int seat, SeatController& controller) { seats_[static_cast<std::size_t>(seat)] = &controller; }
+  // The LAN port, for a LAN game's table (which the port itself refers to).
+  void SetLanLink(LanLink& lan) { ports_.lan = &lan; }
   // Something that follows every move (a log beyond the text record).
   void SetEvents(GameEvents& events) { events_ = &events; }
   // The options changed from the table's menu: speed and record path again.
@@ -102,6 +105,19 @@ class Table {
   // The seat discards now; a tsumo or kan still on offer is declined.
   void DiscardNow(int seat, int position);
 
+  // LAN: the moves another client announced, applied without announcing
+  // them again. Each returns false for a move the table cannot be at (the
+  // caller ends the game as damaged); a stale answer is ignored.
+  bool RemoteDraw();                   // "t": the current seat's draw step
+  bool RemoteDiscard(int position);    // "d": the current seat discards
+  bool RemoteRiichi(bool open);        // "r"/"R": the current seat declares or takes it back
+  bool RemoteAnswer(int seat, SeatAnswer answer);               // host: a guest's "w"
+  bool CombinedAnswers(const PerSeat<SeatAnswer>& answers);     // guest: the host's "W"
+  // Ends the game at once with the message shown (a LAN abort, a damaged game).
+  void Abort(std::string_view message);
+  // The response window waits for this seat's answer (LAN: whose move it is).
+  bool ResponseOpen() const { return responseOpen_; }
+
   // Seat k discards hand position p (the turn cycle's own steps and the
   // human's click both end here).
   void Discard(int seat, int position);
@@ -144,6 +160,16 @@ class Table {
   void StartRiichi(int seat, bool open);
   bool FinishRiichi(int seat);
   bool Stop(const Status& status, std::string_view message);
+  // LAN: this client announces the seat's moves (its own player; on the
+  // host also the CPU seats).
+  bool AnnouncesSeat(int seat) const;
+  // LAN: the seat's answer to the open window travels as a "w" line.
+  bool AnswersByMessage(int seat) const;
+  // Sends when this is a LAN game; a failure stops the game (false).
+  bool SendLan(std::string_view payload, int site);
+  bool SendOwnAnswer(int site);
+  SeatAnswerLine AnswerLineOf(int seat) const;
+  bool AnswersValid() const;
 
   TablePorts ports_;
   TableOptions options_;
@@ -162,6 +188,10 @@ class Table {
   FinalResult finalResult_;
   int lanHandSerial_ = 0;
   bool responseOpen_ = false;
+  // Settled and not yet dealt again: nobody may move (a LAN game waits here
+  // for every client before the next deal).
+  bool handOver_ = false;
+  bool combinedAnswersIn_ = false;  // a LAN guest resolves a window only on the host's "W"
   bool extensionAnnounced_ = false;
   bool opened_ = false;
   bool gameOver_ = false;

@@ -2,6 +2,7 @@
 // discards, and the other seats may answer the discard.
 #include "engine/arrange_hand.h"
 #include "engine/calls.h"
+#include "engine/lan_texts.h"
 #include "engine/local_yaku_inputs.h"
 #include "engine/record_entries.h"
 #include "engine/riichi.h"
@@ -17,7 +18,7 @@ namespace mj::engine {
 
 void Table::OnTurnTimer() {
   TableState& s = state_;
-  if (s.wallRemaining == -1 || gameOver_) return;
+  if (s.wallRemaining == -1 || gameOver_ || handOver_) return;
   if (s.turnStep % 2 == 1) {
     bool allInRiichi = true;
     for (int seat = 1; seat <= kSeats; ++seat) allInRiichi = allInRiichi && s.InRiichi(seat);
@@ -37,6 +38,8 @@ void Table::TurnStep() {
   const int seat = (state_.turnStep + 1) / 2;
   if (seat < 1 || seat > kSeats) return;
   if (state_.turnStep % 2 == 1) {
+    // A LAN guest draws when the host's "t" says so.
+    if (state_.mode.isLanGame && !state_.isMaster) return;
     DrawStep(seat);
   } else {
     DiscardStep(seat);
@@ -63,6 +66,7 @@ void Table::DrawStep(int seat) {
   // The last discard passed unclaimed: a riichi declared on it stands.
   s.riichiStakePending = {};
   DrawTile(seat);
+  if (s.isMaster && !SendLan("t", site::Draw(seat))) return;
   ClearCallResponses();
   const TileCode drawn = s.handTiles[static_cast<std::size_t>(seat)][kDrawnPosition];
   const bool canWin = hand::CheckWins(s, hand::kCheckTsumo, ports_.evaluator);
@@ -88,6 +92,15 @@ void Table::Discard(int seat, int position) {
   TableState& s = state_;
   const auto k = static_cast<std::size_t>(seat);
   HandRow& hand = s.handTiles[k];
+  // A position from a seat controller or another machine is checked first.
+  if (position < 1 || position > kDrawnPosition || hand[static_cast<std::size_t>(position)] == 0) {
+    Abort(kGameDamagedText);
+    return;
+  }
+  if (AnnouncesSeat(seat) &&
+      !SendLan(FormatDiscardMessage(position), seat == 1 ? site::kHumanDiscard : site::CpuDiscard(seat))) {
+    return;
+  }
   const TileCode tile = hand[static_cast<std::size_t>(position)];
   const bool fromDrawn = position == kDrawnPosition;
   // The riichi discard opens ippatsu; the seat's next discard closes it.

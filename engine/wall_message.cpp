@@ -2,19 +2,17 @@
 
 #include <cstdio>
 
+#include "engine/lan_messages.h"
+
 namespace mj::engine {
 namespace {
 
 constexpr std::size_t kWallMessageLength = 1 + 3 * kWallSize + 3;
 
 bool ReadDigits(std::string_view text, std::size_t at, std::size_t count, int& value) {
-  value = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    const char c = text[at + i];
-    if (c < '0' || c > '9') return false;
-    value = value * 10 + (c - '0');
-  }
-  return true;
+  const std::optional<int> field = DecimalField(text, at, count);
+  value = field.value_or(0);
+  return field.has_value();
 }
 
 }  // namespace

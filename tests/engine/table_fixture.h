@@ -20,7 +20,7 @@ namespace mj::engine::test {
 
 class RecordingLan final : public LanLink {
  public:
-  Status SendLanMessage(std::string_view payload) override {
+  Status SendLanMessage(std::string_view payload, int /*site*/) override {
     if (fail) return Status::Error(70, "locked");
     sent.emplace_back(payload);
     return Status::Ok();

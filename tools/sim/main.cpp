@@ -14,6 +14,7 @@
 #include "engine/table.h"
 #include "engine/table_dump.h"
 #include "hand/win_evaluation.h"
+#include "tools/sim/lan_client.h"
 #include "tools/sim/sim_files.h"
 #include "tools/sim/sim_options.h"
 #include "tools/sim/sim_run.h"
@@ -72,6 +73,11 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "tsubakiya-sim: --data: %s\n", s.message().c_str());
       return 2;
     }
+  }
+  if (options->lanRole != mj::sim::SimOptions::LanRole::None) {
+    const mj::sim::LanClientResult result = mj::sim::RunLanClient(*options);
+    std::cout << result.summary.dump() << std::endl;
+    return result.exitCode;
   }
   if (!options->record.empty()) {
     if (const mj::Status s = mj::sim::CheckRecordPath(options->record); !s.ok()) {

@@ -15,11 +15,15 @@ const char* const kUsage =
     "                     [--wall <wall message>] [--hands-log <file>] [--record <file>]\n"
     "                     [--tsumogiri-seats <seats, e.g. 2,3,4>] [--human-bot] [--jobs N] [--no-checks]\n"
     "                     [--random-rules] [--stage N] [--print-rules]\n"
+    "       tsubakiya-sim --lan-host NAME --passphrase P [--humans K] --data <file> [--seed S]\n"
+    "       tsubakiya-sim --lan-join NAME --passphrase P --data <file>\n"
+    "                     [--lan-wait S]: a LAN client on the message file beside the data file\n"
     "       tsubakiya-sim --help | --version\n";
 
 const char* const kHelp =
     "usage: tsubakiya-sim --seed S --deal\n"
     "       tsubakiya-sim --games N --seed S [switches]\n"
+    "       tsubakiya-sim --lan-host NAME | --lan-join NAME --passphrase P --data FILE [switches]\n"
     "\n"
     "Plays Tsubakiya's table without a window, four CPU players from a seed.\n"
     "\n"
@@ -38,6 +42,11 @@ const char* const kHelp =
     "  --human-bot            seat 1 plays through the human player's buttons\n"
     "  --jobs N               games played at once (default: one per core)\n"
     "  --no-checks            leave out the table's invariant checks\n"
+    "  --lan-host NAME        a LAN host named NAME on the message file beside --data\n"
+    "  --lan-join NAME        a LAN guest named NAME on that file\n"
+    "  --passphrase P         the LAN game's passphrase (its message file's name)\n"
+    "  --humans K             with --lan-host: K players in all (2-4), the host included\n"
+    "  --lan-wait S           a LAN client that hears nothing for S seconds gives up (60)\n"
     "  --help                 this text\n"
     "  --version              the version\n";
 
@@ -138,6 +147,19 @@ Result<SimOptions> ParseSimOptions(const std::vector<std::string>& args) {
       options.tsumogiriSeats = *seats;
     } else if (flag == "--record") {
       options.record = *text;
+    } else if (flag == "--lan-host" || flag == "--lan-join") {
+      options.lanRole = flag == "--lan-host" ? SimOptions::LanRole::Host : SimOptions::LanRole::Guest;
+      options.lanName = *text;
+    } else if (flag == "--passphrase") {
+      options.passphrase = *text;
+    } else if (flag == "--humans") {
+      auto n = Number(flag, *text, 2, kSeats);
+      if (!n.ok()) return n.status();
+      options.humans = static_cast<int>(*n);
+    } else if (flag == "--lan-wait") {
+      auto n = Number(flag, *text, 1, 3600);
+      if (!n.ok()) return n.status();
+      options.lanWaitSeconds = static_cast<int>(*n);
     } else if (flag == "--jobs") {
       auto n = Number(flag, *text, 1, 1024);
       if (!n.ok()) return n.status();
@@ -145,6 +167,12 @@ Result<SimOptions> ParseSimOptions(const std::vector<std::string>& args) {
     } else {
       return Status::Error(2, "unknown argument '" + flag + "'");
     }
+  }
+  if (options.lanRole != SimOptions::LanRole::None) {
+    if (options.lanName.empty() || options.passphrase.empty() || options.dataPath.empty()) {
+      return Status::Error(2, "a LAN client needs a player name, --passphrase and --data");
+    }
+    if (options.passphrase.find('/') != std::string::npos) return Status::Error(2, "--passphrase may not hold '/'");
   }
   // A stage plays its own rules and nothing else.
   const bool rulesGiven = std::find(args.begin(), args.end(), "--rules") != args.end();

@@ -28,6 +28,14 @@ struct SimOptions {
   bool humanBot = false;  // seat 1 is played through the human's engine calls
   int jobs = 0;           // games played at once; 0 = as many as the machine has cores
   bool checks = true;     // the table invariants after every step (off only to time the play alone)
+  // A LAN client on the message file beside --data: the host (with humans
+  // players in all, itself included) or a guest, its player named.
+  enum class LanRole { None, Host, Guest };
+  LanRole lanRole = LanRole::None;
+  std::string lanName;
+  std::string passphrase;
+  int humans = 2;
+  int lanWaitSeconds = 60;  // a client that hears nothing this long gives up (the table's file goes)
   int stepLimit = 200000;  // a game still running after this many steps does not end (not a switch)
   bool help = false;      // print kHelp and stop
   bool version = false;   // print the version and stop
