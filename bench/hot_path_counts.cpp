@@ -90,6 +90,12 @@ std::uint64_t WinPass(TableState& table, const std::vector<WinSituation>& situat
     const WinPayments pay = PaymentsFor(table.handPoints, table.dealerSeat == w.seat, w.tsumo, table.honbaValue * table.honba);
     sum = Mix(sum, static_cast<std::uint64_t>(table.handPoints.Units()));
     sum = Mix(sum, static_cast<std::uint64_t>(pay.ron.Units() + pay.dealer.Units() * 3 + pay.nonDealer.Units() * 7));
+    // The texts too: each yaku line and the limit label, byte by byte.
+    for (const YakuLine& line : table.yakuLines[static_cast<std::size_t>(w.seat)]) {
+      for (char c : line.View()) sum = Mix(sum, static_cast<unsigned char>(c));
+      sum = Mix(sum, 0x100);
+    }
+    for (char c : table.limitLabel.View()) sum = Mix(sum, static_cast<unsigned char>(c));
   }
   return sum;
 }

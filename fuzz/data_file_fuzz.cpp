@@ -2,8 +2,6 @@
 // reads of the records window and one counted write, each either working or
 // failing with a status. Nothing crashes, and the bytes it was given are
 // never lost (a damaged file is copied aside before anything else).
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -13,33 +11,15 @@
 #include <string>
 
 #include "common/headless_dialogs.h"
+#include "fuzz/fuzz_folder.h"
 #include "rules/rule_set.h"
 #include "store/data_store.h"
 #include "store/rule_table_source.h"
 
-namespace {
-
 namespace fs = std::filesystem;
 
-const fs::path& Folder() {
-  static const fs::path folder = [] {
-    std::string pattern = (fs::exists("/dev/shm") ? std::string("/dev/shm") : fs::temp_directory_path().string()) +
-                          "/tsubakiya-fuzz-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    return fs::path(pattern);
-  }();
-  return folder;
-}
-
-void Empty(const fs::path& folder) {
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const fs::path& folder = Folder();
-  Empty(folder);
+  const fs::path& folder = mj::fuzz::EmptyFuzzFolder();
   const std::string path = (folder / "Tsubakiya.dat").string();
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 

@@ -2,8 +2,6 @@
 // the file holds, every rule ends with a value it has a choice for, a rule
 // not owned keeps its own, ownership and the local yaku never change, the
 // file is not altered, and what was taken over saves and reads back whole.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +11,7 @@
 #include <iterator>
 #include <string>
 
+#include "fuzz/fuzz_folder.h"
 #include "rules/rule_catalog.h"
 #include "rules/rule_set.h"
 #include "store/rule_file.h"
@@ -20,16 +19,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-const fs::path& Folder() {
-  static const fs::path folder = [] {
-    std::string pattern = (fs::exists("/dev/shm") ? std::string("/dev/shm") : fs::temp_directory_path().string()) +
-                          "/tsubakiya-fuzz-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    return fs::path(pattern);
-  }();
-  return folder;
-}
 
 void Fail(const char* what, int code) {
   std::fprintf(stderr, "rule file: %s (rule %d)\n", what, code);
@@ -44,8 +33,7 @@ std::string Bytes(const std::string& path) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const fs::path& folder = Folder();
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
+  const fs::path& folder = mj::fuzz::EmptyFuzzFolder();
   const std::string path = (folder / "rules.T42").string();
   const std::string input(reinterpret_cast<const char*>(data), size);
   std::ofstream(path, std::ios::binary) << input;

@@ -19,10 +19,12 @@ struct SearchInput {
     pairKinds = PairKindsFromTables(summary);
     for (int k = 1; k <= kKindCount; ++k) concealed[Index(k)] = summary.counts[Index(k)];
   }
-  SearchInput(const TableState& state, int seat, const ShapeSummary& summary, const TileCounts& counts)
+  SearchInput(const TableState& state, int seat, const ShapeSummary& summary, const TileCounts& counts,
+              const summary_detail::Tally& tally)
       : melds(summary.meldCount != 0 ? MeldPartOf(state, seat) : NoMelds(state, seat)),
         concealed(counts),
-        pairKinds(PairKindsFromTables(summary)) {}
+        pairKinds(PairKindsFromTables(summary)),
+        held(HeldKindMasks{tally.atLeast[0], tally.atLeast[1], tally.atLeast[2]}) {}
   static MeldPart NoMelds(const TableState& state, int seat) {
     MeldPart part;
     part.hasCalled = state.hasCalled[Index(seat)];
@@ -39,6 +41,7 @@ struct SearchInput {
   MeldPart melds;
   TileCounts concealed{};
   std::optional<PairKinds> pairKinds;
+  std::optional<HeldKindMasks> held;  // read from the caller's tally, when it has one
 };
 
 bool Decompose(TableState& state, SearchOrder order, const SearchInput& input) {
@@ -47,8 +50,9 @@ bool Decompose(TableState& state, SearchOrder order, const SearchInput& input) {
     return false;
   }
   FoundDecomposition found;
-  const bool ok = SearchDecomposition(order, input.concealed, input.melds, found,
-                                      input.pairKinds ? &*input.pairKinds : nullptr);
+  const auto* pairKinds = input.pairKinds ? &*input.pairKinds : nullptr;
+  const bool ok = input.held ? SearchDecomposition(order, input.concealed, input.melds, found, pairKinds, *input.held)
+                             : SearchDecomposition(order, input.concealed, input.melds, found, pairKinds);
   if (ok) {
     state.decompSets = found.sets;
     state.concealedSets = found.concealedSets;
@@ -134,8 +138,9 @@ bool DecomposeSequencesFirst(TableState& state, int seat) {
 
 bool DecomposeForScoring(TableState& state, int seat) { return DecomposeBothOrders(state, SearchInput(state, seat)); }
 
-bool DecomposeForScoring(TableState& state, int seat, const ShapeSummary& summary, const TileCounts& concealed) {
-  return DecomposeBothOrders(state, SearchInput(state, seat, summary, concealed));
+bool DecomposeForScoring(TableState& state, int seat, const ShapeSummary& summary, const TileCounts& concealed,
+                         const summary_detail::Tally& tally) {
+  return DecomposeBothOrders(state, SearchInput(state, seat, summary, concealed, tally));
 }
 
 int ScoreDecomposition(const DecompSets& sets, bool hasCalled, const RuleSet& rules) {

@@ -19,7 +19,9 @@ bool DecomposeSequencesFirst(TableState& state, int seat);
 bool DecomposeForScoring(TableState& state, int seat);
 // The same from the seat's SummaryOf (positions 1-14) and its concealed
 // counts, when the caller has them already.
-bool DecomposeForScoring(TableState& state, int seat, const ShapeSummary& summary, const TileCounts& concealed);
+// tally is KindTally(summary).
+bool DecomposeForScoring(TableState& state, int seat, const ShapeSummary& summary, const TileCounts& concealed,
+                         const summary_detail::Tally& tally);
 
 // 2 for 一気通貫, 三色同刻 or 三色同順 in decompSets (and 三連刻 / 三色通貫 when
 // those local yaku are on), else 1 for two equal sequences in a closed hand,

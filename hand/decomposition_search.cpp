@@ -97,24 +97,16 @@ void Extract(SearchOrder order, bool ascending, Extraction& e) {
   e.HonourTriplets();
 }
 
-// Kinds held at least once, twice and three times.
-struct HeldKinds {
-  explicit HeldKinds(const TileCounts& counts)
-      : held(KindsWithAtLeast(counts, 1)), pairs(KindsWithAtLeast(counts, 2)), triplets(KindsWithAtLeast(counts, 3)) {}
-  std::uint64_t held = 0;
-  std::uint64_t pairs = 0;
-  std::uint64_t triplets = 0;
-  // Kinds 1-7 of a suit with that kind and the next two held.
-  std::uint64_t SequenceStarts() const {
-    constexpr std::uint64_t kLows = std::uint64_t{0x7F} << 1 | std::uint64_t{0x7F} << 10 | std::uint64_t{0x7F} << 19;
-    return held & held >> 1 & held >> 2 & kLows;
-  }
-};
+// Kinds 1-7 of a suit with that kind and the next two held.
+std::uint64_t SequenceStarts(const HeldKindMasks& held) {
+  constexpr std::uint64_t kLows = std::uint64_t{0x7F} << 1 | std::uint64_t{0x7F} << 10 | std::uint64_t{0x7F} << 19;
+  return held.held & held.held >> 1 & held.held >> 2 & kLows;
+}
 
 // One pass: every pair candidate in the pass's order, the best score kept.
 // A lone candidate needs no score.
 bool RunPass(SearchOrder order, bool ascending, const TileCounts& concealed, const MeldPart& melds,
-             FoundDecomposition& out, const HeldKinds& held, std::uint64_t pairKinds) {
+             FoundDecomposition& out, const HeldKindMasks& held, std::uint64_t pairKinds) {
   const std::uint64_t candidates = held.pairs & pairKinds;
   int bestScore = -1;
   FoundDecomposition candidate;
@@ -124,7 +116,7 @@ bool RunPass(SearchOrder order, bool ascending, const TileCounts& concealed, con
     TileCounts counts = concealed;
     counts[Index(pair)] = static_cast<std::int16_t>(counts[Index(pair)] - 2);
     const std::uint64_t tripletKinds = counts[Index(pair)] >= 3 ? held.triplets : held.triplets & ~(std::uint64_t{1} << pair);
-    Extraction extraction(counts, melds, candidate, tripletKinds, held.SequenceStarts());
+    Extraction extraction(counts, melds, candidate, tripletKinds, SequenceStarts(held));
     Extract(order, ascending, extraction);
     if (!extraction.Complete()) continue;
     candidate.pair = static_cast<TileCode>(pair);
@@ -173,11 +165,17 @@ MeldPart MeldPartOf(const TableState& state, int seat) {
 
 bool SearchDecomposition(SearchOrder order, const TileCounts& concealed, const MeldPart& melds,
                          FoundDecomposition& out, const std::array<std::uint64_t, 4>* pairKinds) {
+  const HeldKindMasks held{KindsWithAtLeast(concealed, 1), KindsWithAtLeast(concealed, 2), KindsWithAtLeast(concealed, 3)};
+  return SearchDecomposition(order, concealed, melds, out, pairKinds, held);
+}
+
+bool SearchDecomposition(SearchOrder order, const TileCounts& concealed, const MeldPart& melds,
+                         FoundDecomposition& out, const std::array<std::uint64_t, 4>* pairKinds,
+                         const HeldKindMasks& held) {
   out.pair = 0;
   // Pass bits: triplets first ascending, descending; sequences first ascending, descending.
   const std::size_t first = order == SearchOrder::TripletsFirst ? 0 : 2;
   const auto kinds = [&](std::size_t pass) { return pairKinds == nullptr ? ~std::uint64_t{0} : (*pairKinds)[pass]; };
-  const HeldKinds held(concealed);
   return RunPass(order, true, concealed, melds, out, held, kinds(first)) ||
          RunPass(order, false, concealed, melds, out, held, kinds(first + 1));
 }

@@ -31,6 +31,18 @@ MeldPart MeldPartOf(const TableState& state, int seat);
 bool SearchDecomposition(SearchOrder order, const TileCounts& concealed, const MeldPart& melds,
                          FoundDecomposition& out, const std::array<std::uint64_t, 4>* pairKinds = nullptr);
 
+// The kinds the concealed counts hold at least once, twice and three times
+// (bit k for kind k).
+struct HeldKindMasks {
+  std::uint64_t held = 0;
+  std::uint64_t pairs = 0;
+  std::uint64_t triplets = 0;
+};
+// The same search with those masks already read.
+bool SearchDecomposition(SearchOrder order, const TileCounts& concealed, const MeldPart& melds,
+                         FoundDecomposition& out, const std::array<std::uint64_t, 4>* pairKinds,
+                         const HeldKindMasks& held);
+
 // Triplets first, else sequences first: the complete-hand test without the
 // special shapes, exactly as the searches answer it.
 bool HasDecomposition(const TileCounts& concealed, int meldCount);

@@ -56,13 +56,13 @@ bool IsValuePair(const TableState& state, int seat, int pair) {
 
 bool IsPinfuShape(const TableState& state, int seat) {
   const TileCounts hand = ConcealedCounts(state, seat, 1, kDrawnPosition - 1);
-  return IsPinfuShape(state, seat, hand, TotalTiles(hand));
+  return IsPinfuShape(state, seat, hand, TotalTiles(hand), KindsWithAtLeast(hand, 2));
 }
 
-bool IsPinfuShape(const TableState& state, int seat, const TileCounts& hand, int tilesBeforeWin) {
+bool IsPinfuShape(const TableState& state, int seat, const TileCounts& hand, int tilesBeforeWin,
+                  std::uint64_t pairKinds) {
   const TileCode winning = TileKind(state.handTiles[Index(seat)][kDrawnPosition]);
   if (!IsSuited(winning) || tilesBeforeWin != 13) return false;
-  const std::uint64_t pairKinds = KindsWithAtLeast(hand, 2);
   for (const bool lowerFirst : {true, false}) {
     for (std::uint64_t left = pairKinds; left != 0; left &= left - 1) {
       const int pair = std::countr_zero(left);

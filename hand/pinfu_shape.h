@@ -1,5 +1,7 @@
 #pragma once
 // The shape behind 平和: positions 1-13 hold the hand, 14 the winning tile.
+#include <cstdint>
+
 #include "state/table_state.h"
 
 namespace mj::hand {
@@ -9,6 +11,8 @@ namespace mj::hand {
 // pair).
 bool IsPinfuShape(const TableState& state, int seat);
 // The same from positions 1-13 counted by kind, and their number of tiles.
-bool IsPinfuShape(const TableState& state, int seat, const TileCounts& beforeWin, int tilesBeforeWin);
+// pairKinds: the kinds beforeWin holds twice or more.
+bool IsPinfuShape(const TableState& state, int seat, const TileCounts& beforeWin, int tilesBeforeWin,
+                  std::uint64_t pairKinds);
 
 }  // namespace mj::hand

@@ -34,6 +34,7 @@ void WalkList(TableState& state, std::size_t s) {
   int experience = 0;
   state.isYakumanHand = false;
   YakuLineRow& lines = state.yakuLines[s];
+#pragma GCC unroll 12
   for (YakuLine& line : lines) line.Clear();
   const YakuRow& row = state.yakuList[s];
   for (std::size_t slot = 0; slot < row.size() && row[slot] != 0; ++slot) {

@@ -225,6 +225,19 @@ PassBits StandardPasses(const ShapeSummary& s) {
 
 }  // namespace
 
+namespace {
+
+void AddMelds(ShapeSummary& summary, const TableState& state, std::size_t s) {
+  const auto& chi = state.chiTiles[s];
+  for (int group = 1; group <= 10; group += 3) summary.meldCount += chi[Index(group)] != kNoTile;
+  for (const KindSlots* slots : {&state.ponKinds[s], &state.openKanKinds[s], &state.closedKanKinds[s]}) {
+    for (int i = 1; i <= 4; ++i) summary.meldCount += (*slots)[Index(i)] != kNoTile;
+  }
+  summary.hasCalled = state.hasCalled[s];
+}
+
+}  // namespace
+
 ShapeSummary SummaryOf(const TableState& state, int seat, int lastPosition) {
   const std::size_t s = Index(seat);
   ShapeSummary summary;
@@ -232,12 +245,28 @@ ShapeSummary SummaryOf(const TableState& state, int seat, int lastPosition) {
   CountTiles(summary, [&](auto add) {
     for (int p = 1; p <= lastPosition; ++p) add(TileKind(hand[Index(p)]));
   });
-  const auto& chi = state.chiTiles[s];
-  for (int group = 1; group <= 10; group += 3) summary.meldCount += chi[Index(group)] != kNoTile;
-  for (const KindSlots* slots : {&state.ponKinds[s], &state.openKanKinds[s], &state.closedKanKinds[s]}) {
-    for (int i = 1; i <= 4; ++i) summary.meldCount += (*slots)[Index(i)] != kNoTile;
-  }
-  summary.hasCalled = state.hasCalled[s];
+  AddMelds(summary, state, s);
+  return summary;
+}
+
+ShapeSummary SummaryOf(const TableState& state, int seat, int lastPosition, TileCounts& concealed, int& redFives) {
+  const std::size_t s = Index(seat);
+  ShapeSummary summary;
+  const HandRow& hand = state.handTiles[s];
+  concealed = {};
+  int reds = 0;
+  CountTiles(summary, [&](auto add) {
+    for (int p = 1; p <= lastPosition; ++p) {
+      const TileCode code = hand[Index(p)];
+      const TileCode kind = TileKind(code);
+      add(kind);
+      ++concealed[Index(kind)];
+      reds += IsRedFive(code);
+    }
+  });
+  concealed[0] = 0;  // the empty positions
+  redFives = reds;
+  AddMelds(summary, state, s);
   return summary;
 }
 
@@ -264,6 +293,8 @@ ShapeSummary SummaryOf(const HandShape& shape) {
   summary.hasCalled = shape.hasCalled;
   return summary;
 }
+
+summary_detail::Tally KindTally(const ShapeSummary& s) { return TallyOf(s); }
 
 KindMask KindsHeld(const ShapeSummary& s) {
   KindMask held = 0;

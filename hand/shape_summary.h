@@ -89,10 +89,15 @@ struct Groups {
 
 // Positions 1..lastPosition and the melds.
 ShapeSummary SummaryOf(const TableState& state, int seat, int lastPosition);
+// The same, also counting those positions into concealed (16-bit counts by
+// kind) and their red fives.
+ShapeSummary SummaryOf(const TableState& state, int seat, int lastPosition, TileCounts& concealed, int& redFives);
 ShapeSummary SummaryOf(const HandShape& shape);
 
 // The kinds the summary's counts hold at least once.
 KindMask KindsHeld(const ShapeSummary& summary);
+// ... at least once, twice and three times.
+summary_detail::Tally KindTally(const ShapeSummary& summary);
 
 // Nothing when the hand is outside what the tables answer.
 std::optional<bool> CompleteFromTables(const ShapeSummary& summary);

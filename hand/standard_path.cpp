@@ -95,7 +95,9 @@ void EvaluateStandardPath(WinContext& ctx) {
   // 平和 goes with the reading the hand is scored by: a hand read as triplets
   // gets neither the 平和 of a sequence reading nor its fixed fu.
   const bool pinfuAllowed = ctx.closed && (!ctx.tsumo || ctx.rules[13] == 1) && ctx.sets.triplets == 0;
-  if (pinfuAllowed && IsPinfuShape(ctx.state, ctx.seat, ctx.BeforeWin(), ctx.ConcealedTiles() - 1)) ctx.Add(yaku::kPinfu);
+  if (pinfuAllowed && IsPinfuShape(ctx.state, ctx.seat, ctx.BeforeWin(), ctx.ConcealedTiles() - 1, ctx.PairsBeforeWin())) {
+    ctx.Add(yaku::kPinfu);
+  }
   if (ctx.closed && ctx.tsumo) ctx.Add(yaku::kMenzenTsumo);
   AddValueTriplets(ctx);
   AddDoraYaku(ctx);

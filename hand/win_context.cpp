@@ -12,22 +12,6 @@ namespace {
 constexpr std::uint64_t kLaneHighBits = 0x8000800080008000;
 constexpr std::uint64_t kLaneOnes = 0x0001000100010001;
 
-// The summary's byte counts as 16-bit ones, four kinds at a time: the four
-// bytes spread to the low bytes of four lanes.
-void WidenCounts(const ShapeSummary& summary, TileCounts& out) {
-  std::array<std::uint64_t, 10> lanes{};  // 40 counts
-  for (std::size_t i = 0; i < lanes.size(); ++i) {
-    std::uint32_t four = 0;
-    std::memcpy(&four, summary.counts.data() + 4 * i, sizeof four);
-    std::uint64_t x = four;
-    x = (x | x << 16) & 0x0000FFFF0000FFFF;
-    x = (x | x << 8) & 0x00FF00FF00FF00FF;
-    lanes[i] = x;
-  }
-  std::memcpy(out.data(), lanes.data(), sizeof out);
-  out[0] = 0;  // the empty positions
-}
-
 // Tiles with a code above 34 among n, four at a time: a lane holding 35 or
 // more has its high bit set after adding 0x8000 - 35 (codes stay below 0x8000).
 int RedFivesIn(const TileCode* tiles, int n) {
@@ -43,19 +27,18 @@ int RedFivesIn(const TileCode* tiles, int n) {
   return reds;
 }
 
-// The seat's tiles counted once (SummaryOf): the concealed counts widened
-// from its bytes, the melds added for tileCounts, the kinds held and the red
-// fives.
+// The seat's tiles counted once (SummaryOf, with the 16-bit concealed
+// counts and the red fives), the melds added for tileCounts, the kinds held.
 void TallySeat(WinContext& ctx, const TableState& state, std::size_t s) {
-  ctx.summary = SummaryOf(state, static_cast<int>(s), kHandPositions);
-  WidenCounts(ctx.summary, ctx.concealed);
+  int redFives = 0;
+  ctx.summary = SummaryOf(state, static_cast<int>(s), kHandPositions, ctx.concealed, redFives);
   TileCounts counts = ctx.concealed;
-  KindMask present = KindsHeld(ctx.summary) & ~KindBit(kNoTile);
+  ctx.tally = KindTally(ctx.summary);
+  KindMask present = ctx.tally.atLeast[0];
   const auto add = [&counts, &present](TileCode kind, int copies) {
     counts[static_cast<std::size_t>(kind)] = static_cast<std::int16_t>(counts[static_cast<std::size_t>(kind)] + copies);
     present |= KindBit(kind);
   };
-  int redFives = RedFivesIn(state.handTiles[s].data() + 1, kHandPositions);
   // Most winning hands have no meld, and then the meld rows are empty.
   if (ctx.summary.meldCount != 0) {
     // Added to kind 0, the empty entries would queue up behind one another on its count.

@@ -22,6 +22,7 @@ struct WinContext {
   bool closed;        // hasCalled clear
   TileCode win;       // the winning tile's kind
   ShapeSummary summary;    // of positions 1-14
+  summary_detail::Tally tally{};  // KindTally(summary)
   TileCounts concealed{};  // positions 1-14 by kind
   TileCounts counts{};  // tileCounts
   KindMask present = 0;  // the kinds the hand holds
@@ -54,6 +55,10 @@ struct WinContext {
     TileCounts before = concealed;
     --before[static_cast<std::size_t>(win)];
     return before;
+  }
+  // The kinds BeforeWin holds twice or more.
+  KindMask PairsBeforeWin() const {
+    return concealed[static_cast<std::size_t>(win)] == 2 ? tally.atLeast[1] & ~KindBit(win) : tally.atLeast[1];
   }
   int ConcealedTiles() const { return summary.Size(0) + summary.Size(1) + summary.Size(2) + summary.Size(3); }
 

@@ -78,7 +78,7 @@ bool EvaluateWin(TableState& state, int seat, int winKind) {
   if (IsKokushiShape(ctx.counts)) {
     ClearDecomposition(state);
     EvaluateKokushiPath(ctx);
-  } else if (DecomposeForScoring(state, seat, ctx.summary, ctx.concealed)) {
+  } else if (DecomposeForScoring(state, seat, ctx.summary, ctx.concealed, ctx.tally)) {
     EvaluateStandardPath(ctx);
   } else {
     ClearDecomposition(state);

@@ -143,7 +143,7 @@ Status CheckPlayInputs(const TableState& state, std::size_t s, const WinSituatio
   if (w.afterKan && (w.tsumo || w.chankan)) return Bad("after_kan is a ron on a discard");
   if (w.kanRun < 0 || w.kanRun > 4) return Bad("kan_run must be 0-4");
   if (w.kanRun > 0 && !w.rinshan) return Bad("kan_run needs rinshan");
-  if (w.kanRun > KanCount(state, s)) return Bad("kan_run counts the seat's own kans, and it has fewer");
+  if (w.kanRun > 0 && w.kanRun > KanCount(state, s)) return Bad("kan_run counts the seat's own kans, and it has fewer");
   if (w.redDragonKan && (!w.rinshan || !HasKanOf(state, s, kRed))) return Bad("red_dragon_kan needs rinshan and a kan of 中");
   if (w.lastCopy && !(w.riichi || w.doubleRiichi)) return Bad("last_copy needs riichi");
   return Status::Ok();

@@ -58,7 +58,11 @@ JoinOutcome Join(const std::string& path, std::string_view name) {
   }
   if (std::find(lines->begin(), lines->end(), name) != lines->end()) return JoinOutcome::SameName;
   if (static_cast<int>(lines->size()) > kMostGuests) return JoinOutcome::Full;
-  return AppendLine(path, ToShiftJisReplacing(name)).ok() ? JoinOutcome::Joined : JoinOutcome::Failed;
+  // A last line left without its line end is ended first, not joined to the name.
+  const Result<std::string> bytes = ReadAll(path);
+  const bool ended = bytes.ok() && (bytes->empty() || bytes->back() == '\n');
+  const std::string line = (ended ? std::string() : std::string(kLineEnd)) + ToShiftJisReplacing(name);
+  return AppendLine(path, line).ok() ? JoinOutcome::Joined : JoinOutcome::Failed;
 }
 
 std::vector<std::string> OtherParticipants(const std::vector<std::string>& lines, std::string_view ownName) {

@@ -91,7 +91,7 @@ Status FillFromSeed(const fs::path& folder, const fs::path& seedFolder) {
   if (!hasDataFile && !fs::exists(seedFolder / kDataFileName, ec)) {
     return Status::Error(SQLITE_CANTOPEN, std::string(kMissingText) + ": " + (folder / kDataFileName).string());
   }
-  if (CannotWriteFolder(folder.string())) return ReadOnly(folder);
+  if (NotWritable(folder.string())) return ReadOnly(folder);
   if (Status s = CopyMissing(seedFolder / kDataFileName, folder / kDataFileName); !s.ok()) return s;
   for (int n = 1; n <= kSoundCount; ++n) {
     const std::string_view name = kSoundFileNames[static_cast<std::size_t>(n)];

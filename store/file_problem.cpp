@@ -30,7 +30,9 @@ fs::path CopyName(const fs::path& path, int n) {
   return copy;
 }
 
-bool NotWritable(const fs::path& path) {
+}  // namespace
+
+bool NotWritable(const std::string& path) {
   std::error_code ec;
   const fs::perms perms = fs::status(path, ec).permissions();
   if (ec) return true;
@@ -38,15 +40,11 @@ bool NotWritable(const fs::path& path) {
   return (perms & kAnyWrite) == fs::perms::none || ::access(path.c_str(), W_OK) != 0;
 }
 
-}  // namespace
-
 bool CannotWrite(const std::string& path) {
   const fs::path file(path);
   const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-  return NotWritable(file) || NotWritable(folder);
+  return NotWritable(file.string()) || NotWritable(folder.string());
 }
-
-bool CannotWriteFolder(const std::string& folder) { return NotWritable(fs::path(folder)); }
 
 FileProblem ProblemOf(const Status& status) {
   if (status.ok()) return FileProblem::None;

@@ -34,8 +34,8 @@ std::string ProblemText(const Status& status);
 // True when the file or its folder (where the journal goes) cannot be
 // written: no write permission for this process, or no write bit at all.
 bool CannotWrite(const std::string& path);
-// The same for a folder alone: a file could not be added to it.
-bool CannotWriteFolder(const std::string& folder);
+// The same for the one path alone; also true when it cannot be looked at.
+bool NotWritable(const std::string& path);
 
 // Copies a damaged file (and its journal, when there is one) to
 // "<name>.damaged", "<name>.damaged2", … unless an identical copy is already

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "rules/rule_catalog.h"
+#include "store/file_problem.h"
 #include "store/schema_names.h"
 #include "store/sql_text.h"
 #include "store/sqlite_connection.h"
@@ -68,10 +69,7 @@ bool IsValue(int code, const Statement& st) {
 
 bool IsReadOnlyFile(const std::string& path) {
   std::error_code ec;
-  const fs::perms perms = fs::status(path, ec).permissions();
-  if (ec) return false;
-  constexpr fs::perms kAnyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-  return (perms & kAnyWrite) == fs::perms::none || ::access(path.c_str(), W_OK) != 0;
+  return fs::exists(path, ec) && NotWritable(path);
 }
 
 RuleFileSave SaveRuleFile(const std::string& path, const RuleSet& rules, bool replace) {

@@ -3,7 +3,10 @@
 // every client's seats.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "common/random_source.h"
+#include "lan/lan_rules.h"
 #include "lan/lobby.h"
 #include "lan/message_file.h"
 #include "store/player_lookup.h"
@@ -37,6 +40,16 @@ TEST_F(Lobby, AGuestJoinsOnceAndIsRefusedWhereNoEntryIsOpen) {
   // A file that carries a running game's messages is no entry.
   ASSERT_TRUE(ReplaceLines(file, {"LANEOS0001B001LANEOS"}, false).ok());
   EXPECT_EQ(Join(file, "C"), JoinOutcome::NotOpen);
+}
+
+TEST_F(Lobby, AJoinAfterALineLeftWithoutItsEndKeepsTheNamesApart) {
+  {
+    std::FILE* f = std::fopen(file.c_str(), "wb");
+    std::fputs("Alice\r\nBo", f);
+    std::fclose(f);
+  }
+  EXPECT_EQ(Join(file, "花子"), JoinOutcome::Joined);
+  EXPECT_EQ(*ReadLobbyLines(file), (std::vector<std::string>{"Alice", "Bo", "花子"}));
 }
 
 TEST_F(Lobby, StartingWithOneGuestSeatsTwoDifferentCharacters) {
@@ -92,6 +105,22 @@ TEST_F(Lobby, EveryClientSeesTheTableFromItsOwnSeat) {
   EXPECT_TRUE(guest->players[2].isCpu);
   EXPECT_EQ(guest->players[4].userCode, 1);
   EXPECT_FALSE(SeatPlayers(store, block, "誰か").ok());
+}
+
+TEST_F(Lobby, ALanTableOpensUnderTheSharedRulesAndSaysWhenTheyChanged) {
+  RuleSet rules = RuleSet::Defaults();
+  ASSERT_TRUE(ReloadRulesForLanTable(store, rules, dialogs));
+  dialogs.infos.clear();
+  ASSERT_TRUE(ReloadRulesForLanTable(store, rules, dialogs));
+  EXPECT_TRUE(dialogs.infos.empty());  // nothing changed since
+  // Another machine changes a rule in the shared file.
+  ASSERT_TRUE(store.SetRuleFlag(1, 0).ok());
+  ASSERT_TRUE(ReloadRulesForLanTable(store, rules, dialogs));
+  EXPECT_EQ(dialogs.infos, std::vector<std::string>{std::string(kRulesChangedText)});
+  EXPECT_EQ(rules[1], 0);
+  store::test::Outside(path, "ALTER TABLE ルールマスタ RENAME COLUMN ルールフラグ TO 旧フラグ");
+  EXPECT_FALSE(ReloadRulesForLanTable(store, rules, dialogs));
+  EXPECT_EQ(dialogs.errors, std::vector<std::string>{std::string(kLanRulesReadFailedText)});
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "engine/table.h"
 #include "hand/win_evaluation.h"
 #include "lan/lan_game.h"
+#include "lan/lan_rules.h"
 #include "lan/lobby.h"
 #include "lan/message_file.h"
 #include "lan/remote_seat.h"
@@ -27,7 +28,6 @@
 #include "store/data_store_records.h"
 #include "store/new_player.h"
 #include "store/player_lookup.h"
-#include "store/rule_table_source.h"
 #include "tools/sim/human_bot.h"
 #include "tools/sim/sim_files.h"
 
@@ -239,8 +239,7 @@ LanClientResult RunLanClient(const SimOptions& o) {
     return LanClientResult{out, 1};
   };
   // The table opens under the rules in the shared file, whoever changed them.
-  store::RuleTableSource rules(store);
-  if (!LoadRules(rules, s.rules).ok()) return close("ルール情報の取得に失敗しました");
+  if (!lan::ReloadRulesForLanTable(store, s.rules, dialogs)) return close(dialogs.lastError);
   if (isHost && s.rules[22] == 1) return close("オーラス親和了止は確認あり以外を選択して下さい");
   s.players = seating->players;
   s.mode.isLanGame = true;

@@ -12,6 +12,7 @@ class QtDialogs final : public Dialogs {
   explicit QtDialogs(QWidget* parent = nullptr) : parent_(parent) {}
   // The window the boxes are centred on and modal to.
   void SetParent(QWidget* parent) { parent_ = parent; }
+  QWidget* Parent() const { return parent_; }
 
   void ShowError(std::string_view text) override;
   void ShowInfo(std::string_view text) override;

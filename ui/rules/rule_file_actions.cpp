@@ -36,7 +36,9 @@ std::unique_ptr<QFileDialog> MakeRuleFileDialog(RuleFileDialogKind kind, QWidget
   auto dialog = std::make_unique<QFileDialog>(parent, save ? QStringLiteral("名前を付けて保存") : QStringLiteral("ファイルを開く"),
                                               folder, QStringLiteral("つばきやルールファイル(*.T42)"));
   dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  // Any name comes back, even of a file that is not there: the rules screen
+  // answers that with its own message and asks again.
+  dialog->setFileMode(QFileDialog::AnyFile);
   dialog->setDefaultSuffix(ToQt(store::kRuleFileExtension));
   // The rules screen asks about an existing file itself.
   dialog->setOption(QFileDialog::DontConfirmOverwrite);

@@ -13,6 +13,7 @@
 #include "store/rule_table_source.h"
 #include "ui/control_names.h"
 #include "ui/japanese_font.h"
+#include "ui/ports/qt_dialogs.h"
 #include "ui/program_title.h"
 #include "ui/qt_text.h"
 #include "ui/rules/local_yaku_window.h"
@@ -49,7 +50,13 @@ QPushButton* Button(QWidget* parent, const QString& caption, const QString& name
 
 void Run(RuleSet& rules, const RulesScreenContext& context, Dialogs& dialogs, QWidget* parent) {
   RulesWindow window(rules, context, dialogs, parent);
-  if (window.Prepare()) window.exec();
+  if (!window.Prepare()) return;
+  // While the screen is open its boxes stand over it, not over the window behind.
+  auto* boxes = dynamic_cast<QtDialogs*>(&dialogs);
+  QWidget* before = boxes != nullptr ? boxes->Parent() : nullptr;
+  if (boxes != nullptr) boxes->SetParent(&window);
+  window.exec();
+  if (boxes != nullptr) boxes->SetParent(before);
 }
 
 }  // namespace

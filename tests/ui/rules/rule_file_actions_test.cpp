@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <deque>
@@ -12,6 +13,7 @@
 #include "store/rule_file.h"
 #include "tests/store/store_fixture.h"
 #include "tests/support/fake_dialogs.h"
+#include "tests/ui/ui_fixture.h"
 #include "ui/control_names.h"
 #include "ui/rules/rule_file_actions.h"
 #include "ui/rules/rules_window.h"
@@ -39,6 +41,13 @@ class ScriptedChooser final : public RuleFileChooser {
   }
   std::deque<QString> names_;
 };
+
+// Types the name into the dialog's name box, as a player does.
+void Type(QFileDialog* d, const char* name) {
+  QLineEdit* box = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  ASSERT_NE(box, nullptr);
+  box->setText(QString::fromUtf8(name));
+}
 
 class RuleFileActionsTest : public ::testing::Test {
  protected:
@@ -214,6 +223,30 @@ TEST_F(RuleFileActionsTest, TheFileDialogsTitlesAndFilter) {
   EXPECT_EQ(open->windowTitle(), "ファイルを開く");
   EXPECT_EQ(open->acceptMode(), QFileDialog::AcceptOpen);
   EXPECT_EQ(open->nameFilters(), save->nameFilters());
+}
+
+TEST_F(RuleFileActionsTest, TheDialogsGiveTheNameChosenAndTheExtensionWhenLeftOut) {
+  GoodFile();
+  QtRuleFileChooser chooser(nullptr, Name(""));
+  WhenShown<QFileDialog>([](QFileDialog* d) {
+    Type(d, "mine");
+    static_cast<QDialog*>(d)->accept();  // as the dialog's own button does
+  });
+  EXPECT_EQ(chooser.ChooseSaveName(), Name("mine.T42"));
+  WhenShown<QFileDialog>([](QFileDialog* d) {
+    Type(d, "good.T42");
+    static_cast<QDialog*>(d)->accept();  // as the dialog's own button does
+  });
+  EXPECT_EQ(chooser.ChooseOpenName(), Name("good.T42"));
+  // A name typed for a file that is not there comes back too: the screen
+  // itself says "ファイルが見つかりません" and asks again.
+  WhenShown<QFileDialog>([](QFileDialog* d) {
+    Type(d, "gone.T42");
+    static_cast<QDialog*>(d)->accept();
+  });
+  EXPECT_EQ(chooser.ChooseOpenName(), Name("gone.T42"));
+  WhenShown<QFileDialog>([](QFileDialog* d) { d->reject(); });
+  EXPECT_TRUE(chooser.ChooseOpenName().isEmpty());
 }
 
 }  // namespace

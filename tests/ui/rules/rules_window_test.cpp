@@ -1,6 +1,7 @@
 // The rules screen in its three forms, and what its closing step stores.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include "store/data_store.h"
 #include "store/schema_names.h"
 #include "tests/support/fake_dialogs.h"
+#include "tests/ui/table_window_fixture.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/control_names.h"
 #include "ui/rules/rules_window.h"
@@ -264,6 +266,31 @@ TEST_F(RulesWindowTest, TheMenuFormEditsTheSessionsRules) {
   EXPECT_EQ(session.rules[4], 0);
   EXPECT_EQ(StoredFlag(4), 0);
   EXPECT_EQ(session.rules.ruleOwned[51], false);
+}
+
+TEST(RulesFromTheTable, TheMenuShowsTheGamesRulesReadOnly) {
+  TableSetup setup = FourPlayers(false);
+  setup.rules.value[1] = 0;
+  setup.rules.ruleOwned[5] = false;
+  TableWindowFixture table(setup);
+  table.window.OpenTable();
+  QAction* action = FindControl<QAction>(&table.window, QStringLiteral("MENU_R"));
+  ASSERT_NE(action, nullptr);
+  EXPECT_TRUE(action->isEnabled());
+  bool shown = false;
+  WhenShown<RulesWindow>([&](RulesWindow* w) {
+    shown = true;
+    EXPECT_FALSE(w->IsEditable());
+    EXPECT_EQ(w->context().form, RulesScreenForm::Table);
+    EXPECT_EQ(FindControl<QComboBox>(w, QStringLiteral("cmbRule"), 1)->currentIndex(), 0);
+    EXPECT_FALSE(FindControl<QComboBox>(w, QStringLiteral("cmbRule"), 5)->property("owned").toBool());
+    w->accept();
+  });
+  action->trigger();
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(table.dialogs.infos, std::vector<std::string>({"ゲーム開始後にルール変更はできません"}));
+  EXPECT_TRUE(table.dialogs.questions.empty());
+  EXPECT_EQ(table.window.Table().State().rules, setup.rules);
 }
 
 }  // namespace

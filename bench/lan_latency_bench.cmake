@@ -1,0 +1,2 @@
+mj_add_benchmark(lan_latency_bench ${CMAKE_CURRENT_LIST_DIR}/lan_latency_bench.cpp)
+target_link_libraries(lan_latency_bench PRIVATE mj_lan)
