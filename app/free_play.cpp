@@ -6,7 +6,9 @@
 #include "common/random_source.h"
 #include "store/data_store_records.h"
 #include "ui/menu/main_menu.h"
+#include "ui/options/options_window.h"
 #include "ui/ports/qt_dialogs.h"
+#include "ui/records/records_window.h"
 #include "ui/results/shown_results.h"
 #include "ui/rules/rules_window.h"
 #include "ui/shop/rule_shop_window.h"
@@ -29,11 +31,20 @@ int RunFreePlay(const std::filesystem::path& dataFolder) {
   std::unique_ptr<ui::TableWindow> table;
   ui::MainMenu menu(dialogs, dataFolder);
   dialogs.SetParent(&menu);
+  ui::QtFileServices files;
+  const ui::SettingsContext settings{*session->store, dialogs, files, session->humanUserCode, session->settings,
+                                     dataFolder};
+  menu.SetEntryHandler(ui::MainMenu::kRecords, [&] { ui::RecordsWindow::ShowRecords(*session, dialogs, &menu); });
+  menu.SetEntryHandler(ui::MainMenu::kOptions, [&] { ui::OptionsWindow::Edit(settings, &menu); });
   // The table replaces the menu; closing the table ends the program.
   auto openTable = [&] {
     table = std::make_unique<ui::TableWindow>(ui::TableSetupFor(*session),
                                               ui::TableServices{dialogs, records, random, clock, results});
     dialogs.SetParent(table.get());
+    table->SetOptionsHandler([&] {
+      ui::OptionsWindow::Edit(settings, table.get());
+      return session->settings;
+    });
     table->show();
     table->OpenTable();
     menu.close();

@@ -12,6 +12,11 @@ class Dialogs {
   virtual ~Dialogs() = default;
   virtual void ShowError(std::string_view text) = 0;
   virtual void ShowInfo(std::string_view text) = 0;
+  // An error box with its own title (a document that cannot be opened).
+  virtual void ShowError(std::string_view text, std::string_view title) {
+    (void)title;
+    ShowError(text);
+  }
   // An information box with its own title (a level-up's congratulations).
   virtual void ShowInfo(std::string_view text, std::string_view title) {
     (void)title;

@@ -69,7 +69,9 @@ void Table::ChangeOptions(TableOptions options) {
   options_ = std::move(options);
   if (!state_.mode.isLanGame) state_.stepInterval = static_cast<std::int16_t>(TurnInterval(options_.discardSpeed, false));
   recordFile_ = RecordFile(options_.recordPath, RecordTarget());
-  recordFile_.Test(ports_.dialogs, false);
+  // A path that cannot be written is told at once, or the player would
+  // believe the rest of the game recorded.
+  recordFile_.Test(ports_.dialogs, true);
   state_.recordPath = recordFile_.Path();
 }
 

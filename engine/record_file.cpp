@@ -20,11 +20,11 @@ Status TextFiles::Append(const std::string& path, const std::vector<std::string>
   return AppendLines(path, lines, eol);
 }
 
-bool RecordFile::Test(Dialogs& dialogs, bool opening) {
+bool RecordFile::Test(Dialogs& dialogs, bool report) {
   if (path_.empty() || sink_ == nullptr) return false;
   if (sink_->Prepare(path_).ok()) return true;
   path_.clear();
-  if (opening) dialogs.ShowError(kUnusableRecordPath);
+  if (report) dialogs.ShowError(kUnusableRecordPath);
   return false;
 }
 

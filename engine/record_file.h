@@ -30,8 +30,8 @@ class RecordFile {
   bool IsOpen() const { return !path_.empty(); }
 
   // Creates the file when it does not exist yet. On failure the path is
-  // dropped; the message is shown only when the table is opening.
-  bool Test(Dialogs& dialogs, bool opening);
+  // dropped, and the message shown when report is set.
+  bool Test(Dialogs& dialogs, bool report);
   // Appends a block; a failure is reported once, then the record stops.
   void Append(const RecordLines& lines, Dialogs& dialogs);
 

@@ -51,7 +51,8 @@ class Settler {
   void SettleWithoutWin(int seat);
   void SettleNagashi();
   void SettleNoten();
-  void SettleChombo(int offender);
+  void SettleChombo(int offender, YakuCode code);
+  void ShowChombo(int seat, YakuCode code);
   void SettleWin(int winner);
   void PayTsumo(int winner, Money hand, Money honba, const PerSeat<bool>& liable);
   void PayRon(int winner, int discarder, Money hand, Money honba, const PerSeat<bool>& liable);
@@ -111,7 +112,8 @@ SettlementReport Settler::Settle(int seat) {
     SettleWithoutWin(seat);
   } else if (first == yaku::kChombo) {
     s_.handRevealed[static_cast<std::size_t>(seat)] = true;  // the false win is shown
-    SettleChombo(seat);
+    ShowChombo(seat, yaku::kChombo);
+    SettleChombo(seat, yaku::kChombo);
   } else {
     SettleWin(seat);
   }
@@ -146,8 +148,9 @@ void Settler::SettleWithoutWin(int seat) {
   }
   if (code == yaku::kNotenRiichiChombo) {
     RevealWhere([&](int k) { return s_.tenpaiAtDraw[static_cast<std::size_t>(k)] == 2; });
+    ShowChombo(seat, code);
     for (int k = 1; k <= kSeats; ++k) {
-      if (s_.tenpaiAtDraw[static_cast<std::size_t>(k)] == 2) SettleChombo(k);
+      if (s_.tenpaiAtDraw[static_cast<std::size_t>(k)] == 2) SettleChombo(k, code);
     }
     return;
   }
@@ -196,8 +199,20 @@ void Settler::SettleNoten() {
   for (int k = 1; k <= kSeats; ++k) Delta(k) += s_.tenpaiAtDraw[static_cast<std::size_t>(k)] == 1 ? gets : -pays;
 }
 
-void Settler::SettleChombo(int offender) {
+// The list holds the chombo code alone and its one line is the name, as
+// the result window and the game record show it.
+void Settler::ShowChombo(int seat, YakuCode code) {
+  const auto i = static_cast<std::size_t>(seat);
+  s_.yakuList[i] = {};
+  s_.yakuList[i][0] = code;
+  for (YakuLine& line : s_.yakuLines[i]) line.Clear();
+  s_.yakuLines[i][0] = YakuLine(YakuName(code));
+  s_.handHan = 0;
+}
+
+void Settler::SettleChombo(int offender, YakuCode code) {
   report_.sound = 8;
+  RecordYakuWins(offender, code, 1);
   const Money z = s_.chomboPenalty;
   const bool dealer = offender == s_.dealerSeat;
   Money paid;

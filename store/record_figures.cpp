@@ -67,11 +67,11 @@ RecordFigures FiguresOf(const UserStats& stats, const std::vector<YakuRecord>& y
   for (const YakuRecord& r : yakuRows) {
     const int slot = YakuSlotOf(r.code);
     if (slot == 0) continue;
-    f.slots[static_cast<std::size_t>(slot)] = YakuSlot{r.name, r.winCount};
+    f.yakuSlots[static_cast<std::size_t>(slot)] = YakuSlot{r.name, r.winCount};
     if (IsYakumanCode(r.code)) f.yakumanWins += r.winCount;
   }
   for (int slot = 1; slot <= kCollectableSlots; ++slot) {
-    const auto& s = f.slots[static_cast<std::size_t>(slot)];
+    const auto& s = f.yakuSlots[static_cast<std::size_t>(slot)];
     if (s && s->winCount > 0) ++f.completion;
   }
   return f;

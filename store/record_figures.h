@@ -46,7 +46,7 @@ struct RecordFigures {
   std::int32_t yakumanWins = 0;   // 役満和了回数
   int completion = 0;             // collectable slots with a win
   // [1..90]; empty where the player has no row (the window shows its placeholder).
-  std::array<std::optional<YakuSlot>, kYakuSlots + 1> slots{};
+  std::array<std::optional<YakuSlot>, kYakuSlots + 1> yakuSlots{};  // not "slots", which Qt takes for a keyword
 };
 
 // yakuRows in code order, as LoadYakuRecords returns them.

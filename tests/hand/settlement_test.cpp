@@ -162,7 +162,31 @@ TEST(SettleHand, ChomboPaysByRule21) {
     const SettlementReport report = t.Run(r.offender);
     EXPECT_EQ(report.sound, 8);
     EXPECT_EQ(t.Deltas(), r.deltas);
+    EXPECT_EQ((t.records.yakuWins[{r.offender, yaku::kChombo}]), 1);
+    EXPECT_EQ(t.s.yakuList[kResultRow][0], yaku::kChombo);
+    EXPECT_EQ(t.s.yakuLines[kResultRow][0], "チョンボ");
+    EXPECT_TRUE(t.s.yakuLines[kResultRow][1].empty());
   }
+}
+
+TEST(SettleHand, NotenRiichiAtTheDrawIsRecordedForEachOffender) {
+  Settle t(1);
+  t.s.rules.value[21] = 1;
+  t.s.wallRemaining = -1;
+  test::SetHand(t.s, 1, "123m456m789m123p4p");
+  for (int seat = 2; seat <= 4; ++seat) test::SetHand(t.s, seat, kDeadHand);
+  t.s.riichiTurn[2] = 3;
+  t.s.riichiTurn[4] = 5;
+  const SettlementReport report = t.Run(1);
+  ASSERT_TRUE(report.status.ok());
+  EXPECT_EQ(report.sound, 8);
+  EXPECT_EQ(t.Deltas(), (Deltas{4000 + 4000, -8000 + 2000, 2000 + 2000, 2000 - 8000}));
+  EXPECT_EQ((t.records.yakuWins[{2, yaku::kNotenRiichiChombo}]), 1);
+  EXPECT_EQ((t.records.yakuWins[{4, yaku::kNotenRiichiChombo}]), 1);
+  EXPECT_EQ(t.records.yakuWins.count({1, yaku::kNotenRiichiChombo}), 0U);
+  EXPECT_EQ(t.s.yakuList[kResultRow][0], yaku::kNotenRiichiChombo);
+  EXPECT_EQ(t.s.yakuLines[kResultRow][0], "チョンボ(ノーテンリーチ)");
+  EXPECT_EQ(t.s.limitLabel, "満貫払い");
 }
 
 TEST(SettleHand, ExhaustiveDrawNotenPayments) {

@@ -30,7 +30,7 @@ TEST(StagePresets, EachStagePlaysItsRuleString) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.stage);
     // Rules played before, some not owned, local yaku on: none of it carries over.
-    RuleSet rules = *RuleSet::FromString("4613322111211100000123111101010001011410101110024300111111");
+    RuleSet rules = *RuleSet::FromString("4612322111111100000120111101010001011410101110000300111111");
     rules.ruleOwned[1] = rules.ruleOwned[38] = rules.ruleOwned[55] = false;
     rules.SetLocalYaku(101, 1);
     rules.SetLocalYaku(140, 1);
@@ -47,7 +47,7 @@ TEST(StagePresets, EachStagePlaysItsRuleString) {
 
 TEST(StagePresets, OutsideTheLadderLeavesTheDefaults) {
   for (int stage : {0, 16, -1}) {
-    RuleSet rules = *RuleSet::FromString("4613322111211100000123111101010001011410101110024300111111");
+    RuleSet rules = *RuleSet::FromString("4612322111111100000120111101010001011410101110000300111111");
     rules.SetLocalYaku(120, 1);
     ApplyStagePreset(rules, stage);
     EXPECT_EQ(rules.ToString(), kDefaultRuleString);

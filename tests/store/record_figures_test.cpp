@@ -78,11 +78,11 @@ TEST(RecordFigures, CompletionAndYakumanCountTheRightSlots) {
   EXPECT_EQ(f.yakumanWins, 2 + 1 + 3);
   EXPECT_EQ(f.completion, 5);  // 2, 28, 29, 45, 124; 51 has no win, 141 and 199 do not count
   EXPECT_EQ(CompletionCaption(f.completion), "和了役 05/88");
-  ASSERT_TRUE(f.slots[47].has_value());
-  EXPECT_EQ(f.slots[47]->winCount, 0);
-  EXPECT_FALSE(f.slots[3].has_value());
-  ASSERT_TRUE(f.slots[90].has_value());
-  EXPECT_EQ(f.slots[90]->name, "チョンボ");
+  ASSERT_TRUE(f.yakuSlots[47].has_value());
+  EXPECT_EQ(f.yakuSlots[47]->winCount, 0);
+  EXPECT_FALSE(f.yakuSlots[3].has_value());
+  ASSERT_TRUE(f.yakuSlots[90].has_value());
+  EXPECT_EQ(f.yakuSlots[90]->name, "チョンボ");
 
   std::vector<YakuRecord> all;
   for (int code : {1, 50, 101}) {

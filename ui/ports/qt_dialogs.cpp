@@ -12,6 +12,10 @@ void QtDialogs::ShowError(std::string_view text) {
   QMessageBox::warning(parent_, QStringLiteral("エラー"), ToQt(text));
 }
 
+void QtDialogs::ShowError(std::string_view text, std::string_view title) {
+  QMessageBox::warning(parent_, ToQt(title), ToQt(text));
+}
+
 void QtDialogs::ShowInfo(std::string_view text) {
   QMessageBox::information(parent_, QStringLiteral("情報"), ToQt(text));
 }

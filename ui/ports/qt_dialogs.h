@@ -15,6 +15,7 @@ class QtDialogs final : public Dialogs {
   QWidget* Parent() const { return parent_; }
 
   void ShowError(std::string_view text) override;
+  void ShowError(std::string_view text, std::string_view title) override;
   void ShowInfo(std::string_view text) override;
   void ShowInfo(std::string_view text, std::string_view title) override;
   bool AskYesNo(std::string_view text) override;

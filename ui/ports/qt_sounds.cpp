@@ -17,6 +17,11 @@ QtSounds::QtSounds(bool enabled, const std::array<std::string, kSoundCount + 1>&
   }
 }
 
+void QtSounds::Configure(bool enabled, const std::array<std::string, kSoundCount + 1>& paths) {
+  enabled_ = enabled;
+  paths_ = paths;
+}
+
 void QtSounds::Play(int effect) {
   if (!enabled_ || effect < 1 || effect > kSoundCount) return;
   const std::string& path = paths_[static_cast<std::size_t>(effect)];

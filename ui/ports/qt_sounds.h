@@ -18,6 +18,8 @@ class QtSounds final : public QObject, public engine::Sounds {
   // paths[1..11]; enabled is the sound option (効果音).
   QtSounds(bool enabled, const std::array<std::string, kSoundCount + 1>& paths, QObject* parent = nullptr);
   void Play(int effect) override;
+  // The sound option and the files changed during the game.
+  void Configure(bool enabled, const std::array<std::string, kSoundCount + 1>& paths);
   // How many sounds were started, for those who watch the table.
   int Started() const { return started_; }
 

@@ -25,13 +25,19 @@ TableSetup TableSetupFor(const Session& session) {
     setup.titleSuffix = StageTitleSuffix(session.mode.stageNumber);
   }
   const PlayerSettings& settings = session.settings;
-  setup.options.discardSpeed = settings.optionFlags[1];
-  setup.options.recordOutput = settings.optionFlags[3] == 1;
-  setup.options.recordPath = settings.recordPathOption;
+  setup.options = TableOptionsFor(settings);
   setup.soundOn = settings.optionFlags[2] == 1;
   setup.soundPaths = settings.soundPaths;
   setup.wallpaperPath = settings.wallpaperPath;
   return setup;
+}
+
+engine::TableOptions TableOptionsFor(const PlayerSettings& settings) {
+  engine::TableOptions options;
+  options.discardSpeed = settings.optionFlags[1];
+  options.recordOutput = settings.optionFlags[3] == 1;
+  options.recordPath = settings.recordPathOption;
+  return options;
 }
 
 TableSetup WatchedTableSetup(const std::filesystem::path& dataFolder, RandomSource& random) {

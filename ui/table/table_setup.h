@@ -10,6 +10,8 @@
 namespace mj::ui {
 
 TableSetup TableSetupFor(const Session& session);
+// The engine's part of a player's settings: speed and game record.
+engine::TableOptions TableOptionsFor(const PlayerSettings& settings);
 
 // Four different CPU characters from the data file (generic names when it
 // cannot be read), the standard rules, the fast speed, the sounds in the

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -81,6 +82,10 @@ class TableWindow final : public QMainWindow, public engine::TableView {
   bool FireDueTimer();
   // One tick of the presentation timer (Timer3).
   void OnPresentationTick();
+  // 設定変更: handler shows the options over the table, the game waiting,
+  // and gives back the settings then in force, which the game takes on.
+  // Without a handler the entry is grey.
+  void SetOptionsHandler(std::function<PlayerSettings()> handler);
 
   // The engine's presentation requests.
   void ActionsGreyed() override;
@@ -117,6 +122,7 @@ class TableWindow final : public QMainWindow, public engine::TableView {
   void OnHandTileClicked(int position);
   void OnHandTileHovered(int position);
   bool FaceUp(int seat) const;
+  void ChangeSettings();
   // Runs a human action and shows what it changed.
   template <class Action>
   void Act(Action action);
@@ -155,6 +161,7 @@ class TableWindow final : public QMainWindow, public engine::TableView {
   int captionTicks_ = 0;
   int yakitoriPhase_ = 0;
   QString title_;
+  std::function<PlayerSettings()> optionsHandler_;
 };
 
 }  // namespace mj::ui

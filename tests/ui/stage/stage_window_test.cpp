@@ -27,7 +27,7 @@ class StageWindowTest : public ::testing::Test {
     session.dataFolder = data.path();
     session.store = std::make_unique<store::DataStore>(data.file(), dialogs);
     session.humanUserCode = 1;
-    session.rules = *RuleSet::FromString("4613322111211100000123111101010001011410101110024300111111");
+    session.rules = *RuleSet::FromString("4612322111111100000120111101010001011410101110000300111111");
     session.rules.SetLocalYaku(101, 1);
     session.rules.SetLocalYaku(133, 1);
     own = session.rules;

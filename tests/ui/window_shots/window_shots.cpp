@@ -7,14 +7,19 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 
 #include "common/headless_dialogs.h"
 #include "engine/final_result.h"
 #include "store/data_store.h"
+#include "store/new_player.h"
 #include "ui/control_names.h"
 #include "ui/japanese_font.h"
 #include "ui/menu/main_menu.h"
 #include "ui/menu/version_window.h"
+#include "ui/options/options_window.h"
+#include "ui/options/sound_window.h"
+#include "ui/records/records_window.h"
 #include "ui/results/final_result_window.h"
 #include "ui/results/hand_result_window.h"
 #include "ui/rules/local_yaku_window.h"
@@ -81,6 +86,44 @@ RuleSet SampleRules() {
   return rules;
 }
 
+// A player with a few games behind him, on a copy of the data file.
+std::optional<Session> SampleSession(const std::string& dataFile, const std::filesystem::path& folder,
+                                     Dialogs& dialogs) {
+  if (dataFile.empty()) return std::nullopt;
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path copy = folder / "Tsubakiya.dat";
+  std::filesystem::copy_file(dataFile, copy, std::filesystem::copy_options::overwrite_existing);
+  Session session;
+  session.dataFolder = folder;
+  session.store = std::make_unique<store::DataStore>(copy.string(), dialogs);
+  store::DataStore& store = *session.store;
+  if (!store::CreatePlayer(store, 1, "太郎", folder).ok()) return std::nullopt;
+  StatsDelta played{1, "", false, {}};
+  played.amounts.games = 12;
+  played.amounts.hands = 97;
+  played.amounts.wins = 23;
+  played.amounts.dealIns = 11;
+  played.amounts.riichis = 19;
+  played.amounts.calls = 30;
+  played.amounts.points = 41;
+  played.amounts.places = {0, 4, 3, 3, 2};
+  played.amounts.experience = 1380;
+  played.amounts.rating = 112.37f;
+  (void)store.AddUserStats(played);
+  const std::pair<int, const char*> won[] = {{1, "門前清摸和"}, {2, "リーチ"}, {4, "平和"}, {5, "断ヤオ"},
+                                             {6, "役牌"},     {50, "ドラ"},   {199, "チョンボ"}};
+  for (const auto& [code, name] : won) (void)store.AddYakuWins(1, static_cast<std::int16_t>(code), name, code % 7 + 1);
+  session.humanUserCode = 1;
+  session.players[1].userCode = 1;
+  session.players[1].name = "太郎";
+  Result<std::optional<store::OptionRow>> paths = store.LoadOption(1, 4);
+  if (paths.ok() && paths->has_value()) session.settings.recordPathOption = (*paths)->recordPath;
+  for (int k = 1; k <= kSoundCount; ++k) {
+    session.settings.soundPaths[static_cast<std::size_t>(k)] = store::DefaultSoundPath(folder, k);
+  }
+  return session;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -142,6 +185,23 @@ int main(int argc, char** argv) {
   result.rankedNames = {"すみれ", "ぼたん", "太郎", "あやめ"};
   FinalResultWindow finalWindow(result);
   ok &= Save(finalWindow, folder, QStringLiteral("final_result"));
+
+  const std::filesystem::path sampleFolder = std::filesystem::temp_directory_path() / "tsubakiya-window-shots";
+  std::optional<Session> session = SampleSession(argc > 2 ? argv[2] : "", sampleFolder, dialogs);
+  if (session) {
+    QtFileServices files;
+    const SettingsContext settings{*session->store, dialogs, files, 1, session->settings, sampleFolder};
+    OptionsWindow options(settings);
+    ok &= Save(options, folder, QStringLiteral("options_window"));
+    SoundWindow sounds(settings);
+    ok &= Save(sounds, folder, QStringLiteral("sound_window"));
+    RecordsWindow records(*session, dialogs);
+    ok &= records.LoadEntries();
+    ok &= Save(records, folder, QStringLiteral("records_window"));
+    if (auto* list = FindControl<QComboBox>(&records, QStringLiteral("Combo1"))) list->setCurrentIndex(2);
+    ok &= Save(records, folder, QStringLiteral("records_window_cpu"));
+  }
+  std::filesystem::remove_all(sampleFolder);
   if (argc > 2) {
     ok &= shots::SaveStageAndShopWindows(argv[2], [&](QWidget& w, const QString& name) { return Save(w, folder, name); });
   }
