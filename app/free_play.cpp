@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "common/random_source.h"
-#include "store/data_location.h"
 #include "store/data_store_records.h"
 #include "ui/menu/main_menu.h"
 #include "ui/options/options_window.h"
@@ -20,11 +19,10 @@
 
 namespace mj::app {
 
-int RunFreePlay() {
+int RunFreePlay(const std::filesystem::path& dataFolder) {
   ui::QtDialogs dialogs;
   SeededRandom random(SeedFromClock());
   SystemClock clock;
-  const std::filesystem::path dataFolder = store::DataFolder(store::ProgramFolder());
   std::optional<ui::Session> session = ui::RunStartUp(dialogs, random, dataFolder);
   if (!session) return 0;
 

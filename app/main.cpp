@@ -1,15 +1,19 @@
 // The game. Without switches: start-up, the menu and one game at the table;
 // closing the table ends the program.
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <cstdio>
 
 #include "app/arguments.h"
+#include "app/data_folder.h"
 #include "app/display_check.h"
 #include "app/free_play.h"
 #include "app/watched_games.h"
+#include "common/headless_dialogs.h"
 #include "ui/japanese_font.h"
+#include "ui/ports/qt_dialogs.h"
 #include "ui/program_title.h"
 
 int main(int argc, char** argv) {
@@ -36,11 +40,23 @@ int main(int argc, char** argv) {
 
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("tsubakiya"));
+  // The installed desktop entry's id (dist/): desktops show its name and icon for our windows.
+  const QString desktopId = QStringLiteral("io.github.tsubakiya.Tsubakiya");
+  QGuiApplication::setDesktopFileName(desktopId);
+  QApplication::setWindowIcon(QIcon::fromTheme(desktopId));
   QApplication::setFont(mj::ui::JapaneseFont(13));
   // Standard buttons read はい / いいえ.
   QTranslator qtTranslator;
   if (qtTranslator.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QApplication::installTranslator(&qtTranslator);
   }
-  return arguments->watch ? mj::app::RunWatchedGames(arguments->games) : mj::app::RunFreePlay();
+  // A watched run reports on standard error; a player sees a box.
+  mj::HeadlessDialogs toStderr(/*answerYes=*/true, /*echoToStderr=*/true);
+  mj::ui::QtDialogs boxes;
+  const std::optional<std::filesystem::path> dataFolder =
+      mj::app::DataFolderOfRun(arguments->watch ? static_cast<mj::Dialogs&>(toStderr) : boxes);
+  // Like every start-up failure of a player's run, a refused folder ends it with 0 after its message.
+  if (!dataFolder) return arguments->watch ? 1 : 0;
+  return arguments->watch ? mj::app::RunWatchedGames(arguments->games, *dataFolder)
+                          : mj::app::RunFreePlay(*dataFolder);
 }

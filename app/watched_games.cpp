@@ -7,7 +7,6 @@
 #include "common/headless_dialogs.h"
 #include "common/random_source.h"
 #include "state/memory_records.h"
-#include "store/data_location.h"
 #include "ui/ports/qt_dialogs.h"
 #include "ui/results/shown_results.h"
 #include "ui/table/table_setup.h"
@@ -20,13 +19,12 @@ constexpr int kResultShownMs = 1000;
 
 }  // namespace
 
-int RunWatchedGames(int games) {
+int RunWatchedGames(int games, const std::filesystem::path& dataFolder) {
   // Messages of a watched game (a level-up, the end of the game) answer
   // themselves; the windows show what happened.
   HeadlessDialogs dialogs(/*answerYes=*/true, /*echoToStderr=*/false);
   SeededRandom random(SeedFromClock());
   SystemClock clock;
-  const std::filesystem::path dataFolder = store::DataFolder(store::ProgramFolder());
   const ui::TableSetup setup = ui::WatchedTableSetup(dataFolder, random);
   ui::ShownResults results(dataFolder, dialogs, clock, kResultShownMs);
   MemoryRecords records;

@@ -29,6 +29,7 @@
 #include "hand/win_evaluation.h"
 #include "hand/win_payments.h"
 #include "hand/win_setup.h"
+#include "bench/win_set.h"
 #include "state/memory_records.h"
 #include "tests/hand/random_hands.h"
 #include "tests/support/tile_notation.h"
@@ -40,44 +41,9 @@ using namespace mj::hand;
 
 std::uint64_t Mix(std::uint64_t h, std::uint64_t v) { return (h ^ v) * 0x100000001b3ULL; }
 
-// The scoring benchmark's hands.
-struct WinHand {
-  const char* hand;  // the winning tile last
-  const char* melds;
-  bool tsumo;
-  bool riichi;
-  const char* dora;
-};
-
-constexpr WinHand kWinHands[] = {
-    {"234m567p345s11p67s8s", "", false, true, "9p"},   {"22334m456p789s55s4m", "", true, false, "1m"},
-    {"123m123p456m99p12s3s", "", false, false, ""},    {"123456789m456s1p1p", "", true, true, "3s"},
-    {"123m456m789m5m5m", "p111z", false, false, "4m"}, {"111m222p555m4s4s", "p777s", false, false, ""},
-    {"111m222p555m44s77s7s", "", false, false, ""},    {"234m56m555666z77z7m", "", false, false, ""},
-    {"123m789p111z99s78s9s", "", false, true, "8p"},   {"222345456678m9m9m", "", true, false, ""},
-    {"223344m667788p5s5s", "", false, true, "4s"},     {"1199m3355p77s11z5z5z", "", true, true, "6z"},
-    {"19m19p19s1234567z1m", "", false, false, ""},     {"23m44p555666777z1m", "", false, false, ""},
-    {"567p345s55s23m4m", "a9999m", true, false, "8m"}, {"567p345s22p67s8s", "c234m", false, false, "2p"},
-};
-
 std::vector<WinSituation> WinSituations() {
   std::vector<WinSituation> out;
-  for (const WinHand& h : kWinHands) {
-    WinSituation w;
-    w.hand = test::Tiles(h.hand);
-    w.winningTile = w.hand.back();
-    const std::string melds = h.melds;
-    if (!melds.empty()) {
-      MeldSpec meld;
-      meld.type = melds[0] == 'p' ? MeldType::Pon : melds[0] == 'c' ? MeldType::Chi : MeldType::ClosedKan;
-      meld.tiles = test::Tiles(melds.substr(1));
-      w.melds.push_back(meld);
-    }
-    w.tsumo = h.tsumo;
-    w.riichi = h.riichi;
-    if (*h.dora != '\0') w.doraIndicators = test::Tiles(h.dora);
-    out.push_back(w);
-  }
+  for (const bench::BenchHand& h : bench::kHands) out.push_back(bench::SituationOf(h));
   return out;
 }
 

@@ -10,8 +10,6 @@
 namespace mj::engine {
 namespace {
 
-constexpr int kCodeSlots = TableChecker::kCodeSlots;
-
 // Any entry among n tile codes from `first`, four to a word (n a multiple of 4).
 bool AnyEntry(const TileCode* first, int n) {
   std::uint64_t any = 0;

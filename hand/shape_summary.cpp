@@ -227,7 +227,8 @@ PassBits StandardPasses(const ShapeSummary& s) {
 
 namespace {
 
-void AddMelds(ShapeSummary& summary, const TableState& state, std::size_t s) {
+// Inline: out of line it costs the wait scan a few percent.
+[[gnu::always_inline]] inline void AddMelds(ShapeSummary& summary, const TableState& state, std::size_t s) {
   const auto& chi = state.chiTiles[s];
   for (int group = 1; group <= 10; group += 3) summary.meldCount += chi[Index(group)] != kNoTile;
   for (const KindSlots* slots : {&state.ponKinds[s], &state.openKanKinds[s], &state.closedKanKinds[s]}) {

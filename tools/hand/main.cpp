@@ -5,11 +5,45 @@
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <vector>
 
+#include "common/version.h"
 #include "hand/suit_table.h"
 #include "tools/hand/hand_answer.h"
 
-int main() {
+namespace {
+
+constexpr const char* kHelp =
+    "usage: tsubakiya-hand < requests.jsonl\n"
+    "       tsubakiya-hand --help | --version\n"
+    "\n"
+    "Answers one JSON request per line of standard input with one JSON line, as\n"
+    "Tsubakiya's table reads and scores hands. Queries:\n"
+    "\n"
+    "  waits   the kinds a 13-tile hand waits on, or how a 14-tile hand reads\n"
+    "  score   the yaku, han, fu, limit, points and payments of a won hand\n"
+    "\n"
+    "  {\"id\":1,\"query\":\"waits\",\"hand\":[2,3,13,14,15,25,26,27,28,28,28,32,32]}\n"
+    "\n"
+    "tsubakiya-hand(1) lists every field. The exit status is 1 when the input\n"
+    "cannot be read or the answers cannot be written.\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    std::fputs(kHelp, stdout);
+    return 0;
+  }
+  if (args.size() == 1 && args[0] == "--version") {
+    std::printf("tsubakiya-hand %.*s\n", static_cast<int>(mj::kVersionLabel.size()), mj::kVersionLabel.data());
+    return 0;
+  }
+  if (!args.empty()) {
+    std::fprintf(stderr, "tsubakiya-hand: unknown argument '%s'\n%s", args[0].c_str(), kHelp);
+    return 2;
+  }
   mj::hand::PrepareSuitTables();
   std::string line;
   while (std::getline(std::cin, line)) {

@@ -8,6 +8,7 @@
 #include "common/clock.h"
 #include "common/headless_dialogs.h"
 #include "common/random_source.h"
+#include "common/version.h"
 #include "engine/headless_ports.h"
 #include "state/memory_records.h"
 #include "engine/table.h"
@@ -51,6 +52,14 @@ int main(int argc, char** argv) {
   if (!options.ok()) {
     std::fprintf(stderr, "tsubakiya-sim: %s\n%s", options.status().message().c_str(), mj::sim::kUsage);
     return 2;
+  }
+  if (options->help) {
+    std::fputs(mj::sim::kHelp, stdout);
+    return 0;
+  }
+  if (options->version) {
+    std::printf("tsubakiya-sim %.*s\n", static_cast<int>(mj::kVersionLabel.size()), mj::kVersionLabel.data());
+    return 0;
   }
   if (options->printRules) {
     std::printf("%s\n", mj::sim::RulesForGame(*options, options->seed).ToString().c_str());

@@ -17,7 +17,38 @@ const char* const kUsage =
     "                     [--random-rules] [--stage N] [--print-rules]\n"
     "       tsubakiya-sim --lan-host NAME --passphrase P [--humans K] --data <file> [--seed S]\n"
     "       tsubakiya-sim --lan-join NAME --passphrase P --data <file>\n"
-    "                     [--lan-wait S]: a LAN client on the message file beside the data file\n";
+    "                     [--lan-wait S]: a LAN client on the message file beside the data file\n"
+    "       tsubakiya-sim --help | --version\n";
+
+const char* const kHelp =
+    "usage: tsubakiya-sim --seed S --deal\n"
+    "       tsubakiya-sim --games N --seed S [switches]\n"
+    "       tsubakiya-sim --lan-host NAME | --lan-join NAME --passphrase P --data FILE [switches]\n"
+    "\n"
+    "Plays Tsubakiya's table without a window, four CPU players from a seed.\n"
+    "\n"
+    "  --deal                 print the dealt table of the first hand and stop\n"
+    "  --games N              play N whole games and print a JSON summary\n"
+    "  --seed S               the first game's seed (game g plays on S + g)\n"
+    "  --rules DIGITS         the 58 rule values, one character each\n"
+    "  --random-rules         each game under rules drawn from its seed\n"
+    "  --stage N              every game is stage N (1-15), under its rules\n"
+    "  --print-rules          print the rule string the run plays under and stop\n"
+    "  --data FILE            keep the statistics in a data file, not in memory\n"
+    "  --record FILE          append the game record (and tenhou.net/6 logs)\n"
+    "  --hands-log FILE       one JSON line per settled hand\n"
+    "  --wall MESSAGE         deal the first hand from a host's wall message\n"
+    "  --tsumogiri-seats 2,3  those seats discard what they draw and never call\n"
+    "  --human-bot            seat 1 plays through the human player's buttons\n"
+    "  --jobs N               games played at once (default: one per core)\n"
+    "  --no-checks            leave out the table's invariant checks\n"
+    "  --lan-host NAME        a LAN host named NAME on the message file beside --data\n"
+    "  --lan-join NAME        a LAN guest named NAME on that file\n"
+    "  --passphrase P         the LAN game's passphrase (its message file's name)\n"
+    "  --humans K             with --lan-host: K players in all (2-4), the host included\n"
+    "  --lan-wait S           a LAN client that hears nothing for S seconds gives up (60)\n"
+    "  --help                 this text\n"
+    "  --version              the version\n";
 
 namespace {
 
@@ -70,6 +101,14 @@ Result<SimOptions> ParseSimOptions(const std::vector<std::string>& args) {
     }
     if (flag == "--no-checks") {
       options.checks = false;
+      continue;
+    }
+    if (flag == "--help" || flag == "-h") {
+      options.help = true;
+      continue;
+    }
+    if (flag == "--version") {
+      options.version = true;
       continue;
     }
     if (flag == "--print-rules") {

@@ -37,9 +37,13 @@ struct SimOptions {
   int humans = 2;
   int lanWaitSeconds = 60;  // a client that hears nothing this long gives up (the table's file goes)
   int stepLimit = 200000;  // a game still running after this many steps does not end (not a switch)
+  bool help = false;      // print kHelp and stop
+  bool version = false;   // print the version and stop
 };
 
 extern const char* const kUsage;
+// kUsage with what each switch does; tsubakiya-sim(1) says more.
+extern const char* const kHelp;
 
 // Every error names the argument at fault.
 Result<SimOptions> ParseSimOptions(const std::vector<std::string>& args);
