@@ -28,6 +28,8 @@ constexpr int kKills = 100;
 // Start-up and the first hands take a few milliseconds; by 120 ms a run is
 // deep in its games, writing at every hand's end.
 constexpr int kLatestKillMs = 120;
+// How long a kill that waits for a write waits before it kills anyway.
+constexpr auto kLongestWaitForAWrite = std::chrono::seconds(10);
 
 pid_t StartSim(const std::string& dataPath, int seed) {
   const pid_t child = ::fork();
@@ -41,6 +43,13 @@ pid_t StartSim(const std::string& dataPath, int seed) {
     ::_exit(127);
   }
   return child;
+}
+
+// Waits until a write has begun on the data file (its rollback journal exists).
+void AwaitAWrite(const std::string& path) {
+  const auto giveUp = std::chrono::steady_clock::now() + kLongestWaitForAWrite;
+  while (!fs::exists(path + "-journal") && std::chrono::steady_clock::now() < giveUp)
+    std::this_thread::sleep_for(std::chrono::microseconds(50));
 }
 
 std::string IntegrityVerdict(const std::string& path) {
@@ -79,7 +88,13 @@ TEST_F(KillDuringWrites, TheDataFileSurvivesAKillAtAnyMoment) {
     SCOPED_TRACE("kill " + std::to_string(kill));
     const pid_t sim = StartSim(path, kill + 1);
     ASSERT_GT(sim, 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(moments)));
+    // A random moment mostly falls between writes, and how often one falls
+    // inside a write depends on the machine's speed; so every other kill
+    // waits for a write to begin and strikes inside it.
+    if (kill % 2 == 0)
+      std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(moments)));
+    else
+      AwaitAWrite(path);
     ::kill(sim, SIGKILL);
     int status = 0;
     ASSERT_EQ(::waitpid(sim, &status, 0), sim);
