@@ -95,13 +95,7 @@ int PlayGame(std::uint32_t seed, mj::engine::Sounds* sounds, Positions* position
   int hands = 0;
   int lastHand = -1;
   for (int step = 0; step < 200000 && !table.IsGameOver(); ++step) {
-    if (timers.turnIntervalMs > 0) {
-      table.OnTurnTimer();
-    } else if (timers.responseRunning) {
-      table.OnResponseTimer();
-    } else {
-      break;
-    }
+    if (!mj::engine::FireRunningTimer(table, timers)) break;
     const int handKey = table.State().handNumber * 1000 + table.State().honba;
     if (handKey != lastHand) {
       lastHand = handKey;

@@ -167,13 +167,7 @@ void PlayGame(std::uint32_t seed, std::vector<Position>& positions) {
   }
   table.OpenTable();
   for (int step = 0; step < 200000 && !table.IsGameOver(); ++step) {
-    if (timers.turnIntervalMs > 0) {
-      table.OnTurnTimer();
-    } else if (timers.responseRunning) {
-      table.OnResponseTimer();
-    } else {
-      break;
-    }
+    if (!engine::FireRunningTimer(table, timers)) break;
   }
 }
 

@@ -38,13 +38,7 @@ void TimeGame(std::uint32_t seed, std::vector<double>& ticks) {
   table.OpenTable();
   for (int step = 0; step < 200000 && !table.IsGameOver(); ++step) {
     const auto start = std::chrono::steady_clock::now();
-    if (timers.turnIntervalMs > 0) {
-      table.OnTurnTimer();
-    } else if (timers.responseRunning) {
-      table.OnResponseTimer();
-    } else {
-      break;
-    }
+    if (!mj::engine::FireRunningTimer(table, timers)) break;
     ticks.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
   }
 }

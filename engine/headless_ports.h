@@ -4,6 +4,8 @@
 
 namespace mj::engine {
 
+class Table;
+
 class NullView final : public TableView {};
 
 class SilentSounds final : public Sounds {
@@ -19,5 +21,9 @@ class ManualTimers final : public TableTimers {
   int turnIntervalMs = 0;
   bool responseRunning = false;
 };
+
+// Fires whichever timer the engine left running, as a window's QTimer would;
+// false when neither runs and the table waits for someone's action.
+bool FireRunningTimer(Table& table, const ManualTimers& timers);
 
 }  // namespace mj::engine

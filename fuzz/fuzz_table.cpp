@@ -59,13 +59,7 @@ void PlayFirstHand(const RuleSet& rules, const std::optional<engine::WallMessage
   table.OpenTable();
   for (int step = 0; !view.ended && !table.IsGameOver(); ++step) {
     if (step > kStepLimit) Broken("the hand does not end");
-    if (timers.turnIntervalMs > 0) {
-      table.OnTurnTimer();
-    } else if (timers.responseRunning) {
-      table.OnResponseTimer();
-    } else {
-      Broken("waiting with no timer running");
-    }
+    if (!engine::FireRunningTimer(table, timers)) Broken("waiting with no timer running");
     const std::string broken = engine::CheckTableInvariants(s, total);
     if (!broken.empty()) Broken(broken);
   }

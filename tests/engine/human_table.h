@@ -62,16 +62,7 @@ struct HumanTable {
   bool HandEnded() const { return fixture.view.handsEnded > 0; }
 
   // Fires whichever timer runs; false when none does.
-  bool Tick() {
-    if (fixture.timers.turnIntervalMs > 0) {
-      fixture.table.OnTurnTimer();
-    } else if (fixture.timers.responseRunning) {
-      fixture.table.OnResponseTimer();
-    } else {
-      return false;
-    }
-    return true;
-  }
+  bool Tick() { return engine::FireRunningTimer(fixture.table, fixture.timers); }
   // Ticks until done() holds; false when the first hand ends or the table
   // stalls first.
   bool TickUntil(const std::function<bool()>& done, int limit = 400) {

@@ -83,16 +83,7 @@ struct TableFixture {
   TableState& State() { return table.State(); }
 
   // Fires whichever timer runs; false when none does.
-  bool Tick() {
-    if (timers.turnIntervalMs > 0) {
-      table.OnTurnTimer();
-    } else if (timers.responseRunning) {
-      table.OnResponseTimer();
-    } else {
-      return false;
-    }
-    return true;
-  }
+  bool Tick() { return engine::FireRunningTimer(table, timers); }
 
   // Ticks until the game ends or nothing runs; false when the table waits
   // with no timer running. Invariants hold after every tick.

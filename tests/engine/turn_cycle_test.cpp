@@ -26,13 +26,7 @@ struct Dealt {
   // Ticks until the first hand has ended.
   void PlayFirstHand() {
     for (int step = 0; step < 2000 && fixture.view.handsEnded == 0; ++step) {
-      if (fixture.timers.turnIntervalMs > 0) {
-        fixture.table.OnTurnTimer();
-      } else if (fixture.timers.responseRunning) {
-        fixture.table.OnResponseTimer();
-      } else {
-        FAIL() << "waiting with no timer running";
-      }
+      if (!fixture.Tick()) FAIL() << "waiting with no timer running";
     }
     ASSERT_EQ(fixture.view.handsEnded, 1);
   }

@@ -214,13 +214,7 @@ bool PlayGame(const SimOptions& options, int game, SimSummary& summary, DigestFe
   engine::TableChecker checker;
   for (int step = 1; !table.IsGameOver(); ++step) {
     if (step > options.stepLimit) return stop(step, "the game did not end");
-    if (timers.turnIntervalMs > 0) {
-      table.OnTurnTimer();
-    } else if (timers.responseRunning) {
-      table.OnResponseTimer();
-    } else {
-      return stop(step, "the game did not end: it waits with no timer running");
-    }
+    if (!engine::FireRunningTimer(table, timers)) return stop(step, "the game did not end: it waits with no timer running");
     if (bot) bot->Act();
     if (!options.checks) continue;
     const std::string broken = checker.Check(s, startingTotal);
