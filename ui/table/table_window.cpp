@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <algorithm>
 
 #include "engine/timing.h"
@@ -20,6 +21,7 @@
 #include "ui/table/table_canvas.h"
 #include "ui/table/table_layout.h"
 #include "ui/table/tile_view.h"
+#include "ui/table/window_fit.h"
 #include "ui/tiles/tile_art.h"
 #include "ui/tiles/tile_images.h"
 #include "ui/program_title.h"
@@ -90,6 +92,8 @@ TableWindow::TableWindow(const TableSetup& setup, TableServices services, QWidge
   BuildControls();
   BuildMenu();
   SetStacking();
+  if (const QScreen* shown = screen())
+    resize(FittedTableWindowSize(shown->availableGeometry().size(), menuBar()->sizeHint().height()));
 
   NameControl(&presentation_, QStringLiteral("Timer3"));
   presentation_.setParent(this);
