@@ -22,10 +22,14 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 files="bin/tsubakiya bin/tsubakiya-sim bin/tsubakiya-hand share/tsubakiya/Tsubakiya.dat
   share/applications/$id.desktop share/metainfo/$id.metainfo.xml
   share/icons/hicolor/scalable/apps/$id.svg share/icons/hicolor/256x256/apps/$id.png
-  share/man/man6/tsubakiya.6 share/man/man1/tsubakiya-sim.1 share/man/man1/tsubakiya-hand.1"
+  share/man/man6/tsubakiya.6.gz share/man/man1/tsubakiya-sim.1.gz share/man/man1/tsubakiya-hand.1.gz
+  share/doc/tsubakiya/changelog.gz"
 for s in $sounds; do files="$files share/tsubakiya/$s.wav"; done
 for f in $files; do [ -s "$prefix/$f" ] || fail "the install lacks $f"; done
 for p in tsubakiya tsubakiya-sim tsubakiya-hand; do [ -x "$prefix/bin/$p" ] || fail "$p is not executable"; done
+for m in man6/tsubakiya.6 man1/tsubakiya-sim.1 man1/tsubakiya-hand.1; do
+  gzip -dc "$prefix/share/man/$m.gz" | grep -q '^\.TH' || fail "the manual page $m.gz does not unpack to a manual page"
+done
 # The PNG's header: the signature, then the IHDR chunk with width and height.
 [ "$(od -An -tx1 -j12 -N12 "$prefix/share/icons/hicolor/256x256/apps/$id.png" | tr -d ' \n')" = 494844520000010000000100 ] ||
   fail "the PNG icon is not 256×256"
